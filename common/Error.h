@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+// An error raised with one of the system's own texts ("Image '%s' not found" ...). The frame loop
+// and the event handlers catch it and hand its text to the error reporter.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& text) : std::runtime_error(text) {}
+};
+
+// Replaces the first "%s" of a message pattern with an argument.
+std::string FormatMessage(std::string_view pattern, std::string_view argument);
+
+} // namespace zt

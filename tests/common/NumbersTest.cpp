@@ -1,0 +1,42 @@
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct RoundCase {
+    double value;
+    int32_t rounded;
+    int32_t truncated;
+};
+
+TEST(Numbers, RoundsHalvesToEvenAndTruncatesTowardZero) {
+    const RoundCase cases[] = {
+        {2.5, 2, 2}, {3.5, 4, 3},    {-2.5, -2, -2}, {-3.5, -4, -3},
+        {0.5, 0, 0}, {1.4999, 1, 1}, {-0.7, -1, 0},  {7.0, 7, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zt::Round(c.value), c.rounded) << c.value;
+        EXPECT_EQ(zt::Trunc(c.value), c.truncated) << c.value;
+    }
+}
+
+TEST(Numbers, ConversionsSaturateAndMapNanToZero) {
+    constexpr auto max32 = std::numeric_limits<int32_t>::max();
+    constexpr auto min32 = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(zt::Round(std::nan("")), 0);
+    EXPECT_EQ(zt::Trunc(std::nan("")), 0);
+    EXPECT_EQ(zt::Round(1e30), max32);
+    EXPECT_EQ(zt::Round(-1e30), min32);
+    EXPECT_EQ(zt::Trunc(2147483647.9), max32);
+    EXPECT_EQ(zt::Round(INFINITY), max32);
+    EXPECT_EQ(zt::Round64(1e30), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(zt::Round64(-1e300), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(zt::Round64(std::nan("")), 0);
+    EXPECT_EQ(zt::SaturateToInt32(int64_t{1} << 40), max32);
+    EXPECT_EQ(zt::SaturateToInt32(-(int64_t{1} << 40)), min32);
+}
+
+} // namespace
