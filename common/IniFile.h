@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zt {
@@ -47,10 +48,28 @@ private:
         std::string raw;    // the line as read, without its line break
         std::string ending; // "\r\n", "\n" or "" (last line)
     };
+    struct Entry {
+        std::string key; // trimmed, as written
+        std::size_t line;
+    };
+    struct Section {
+        std::string name; // as written
+        std::size_t header;
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> firstEntry; // lower-case key -> index in entries
+    };
     std::filesystem::path path_;
+    std::string bom_; // a UTF-8 byte-order mark the text began with, written back as read
     std::vector<Line> lines_;
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> firstSection_; // lower-case name -> index in sections_
 
     void Parse(std::string_view text);
+    void AddLine(std::string_view raw);
+    const Section* FindSection(std::string_view section) const;
+    const Entry* FindEntry(std::string_view section, std::string_view key) const;
+    void InsertLine(std::size_t at, Line line);
+    std::string LineBreak() const;
     friend struct IniFileAccess;
 };
 

@@ -1,0 +1,433 @@
+#include "common/IniFile.h"
+
+#include "common/Error.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zt {
+namespace {
+
+constexpr std::size_t kMaxValueLength = 2047;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+enum class LineKind { Other, Header, Entry };
+
+struct Classified {
+    LineKind kind = LineKind::Other;
+    std::string_view name; // section name or key, trimmed
+};
+
+// Blank lines, comments (";") and lines without "=" belong to no key.
+Classified Classify(std::string_view raw) {
+    const std::string_view text = Trim(raw);
+    if (text.empty() || text.front() == ';') {
+        return {};
+    }
+    if (text.front() == '[') {
+        if (const auto close = text.rfind(']'); close != std::string_view::npos) {
+            return {LineKind::Header, Trim(text.substr(1, close - 1))};
+        }
+    }
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view key = Trim(text.substr(0, equals));
+    if (key.empty()) {
+        return {};
+    }
+    return {LineKind::Entry, key};
+}
+
+std::string_view ValueOf(std::string_view raw) {
+    const auto equals = raw.find('=');
+    std::string_view value = Trim(raw.substr(equals + 1));
+    return value.substr(0, kMaxValueLength);
+}
+
+// A line break inside a name or value would split the line; it becomes a blank.
+std::string OneLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
+bool ParseDigits(std::string_view digits, int base, uint64_t limit, uint64_t& out) {
+    if (digits.empty()) {
+        return false;
+    }
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out, base);
+    return ec == std::errc() && end == digits.data() + digits.size() && out <= limit;
+}
+
+} // namespace
+
+bool ParseIniInteger(std::string_view text, int32_t& out) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() == '-' || text.front() == '+') {
+        return false;
+    }
+    uint64_t value = 0;
+    if (text.front() == '$' || (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))) {
+        // Hexadecimal covers all 32 bits: "$FFFFFFFF" is -1.
+        text.remove_prefix(text.front() == '$' ? 1 : 2);
+        if (!ParseDigits(text, 16, 0xFFFFFFFFULL, value)) {
+            return false;
+        }
+        const auto bits = static_cast<uint32_t>(value);
+        out = static_cast<int32_t>(negative ? 0U - bits : bits);
+        return true;
+    }
+    if (!ParseDigits(text, 10, negative ? 2147483648ULL : 2147483647ULL, value)) {
+        return false;
+    }
+    out = static_cast<int32_t>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+    return true;
+}
+
+IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return;
+    }
+    Parse(text.str());
+}
+
+IniFile IniFile::FromText(std::string_view text) {
+    IniFile file;
+    file.Parse(text);
+    return file;
+}
+
+void IniFile::Parse(std::string_view text) {
+    bom_.clear();
+    lines_.clear();
+    sections_.clear();
+    firstSection_.clear();
+    if (text.substr(0, kBom.size()) == kBom) {
+        bom_ = kBom;
+        text.remove_prefix(kBom.size());
+    }
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        std::string_view raw = text.substr(0, newline);
+        std::string ending;
+        if (newline == std::string_view::npos) {
+            text = {};
+        } else {
+            text.remove_prefix(newline + 1);
+            ending = "\n";
+            if (!raw.empty() && raw.back() == '\r') {
+                raw.remove_suffix(1);
+                ending = "\r\n";
+            }
+        }
+        lines_.push_back({std::string(raw), std::move(ending)});
+        AddLine(lines_.back().raw);
+    }
+}
+
+// Indexes the line just appended to lines_.
+void IniFile::AddLine(std::string_view raw) {
+    const std::size_t at = lines_.size() - 1;
+    const Classified line = Classify(raw);
+    if (line.kind == LineKind::Header) {
+        sections_.push_back({std::string(line.name), at, {}, {}});
+        firstSection_.try_emplace(Lowered(line.name), sections_.size() - 1);
+    } else if (line.kind == LineKind::Entry && !sections_.empty()) {
+        Section& section = sections_.back();
+        section.entries.push_back({std::string(line.name), at});
+        section.firstEntry.try_emplace(Lowered(line.name), section.entries.size() - 1);
+    }
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view section) const {
+    const auto it = firstSection_.find(Lowered(Trim(section)));
+    return it == firstSection_.end() ? nullptr : &sections_[it->second];
+}
+
+const IniFile::Entry* IniFile::FindEntry(std::string_view section, std::string_view key) const {
+    const Section* found = FindSection(section);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    const auto it = found->firstEntry.find(Lowered(Trim(key)));
+    return it == found->firstEntry.end() ? nullptr : &found->entries[it->second];
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    const Entry* entry = FindEntry(section, key);
+    return std::string(entry == nullptr ? def.substr(0, kMaxValueLength) : ValueOf(lines_[entry->line].raw));
+}
+
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+    const Entry* entry = FindEntry(section, key);
+    int32_t value = 0;
+    if (entry == nullptr || !ParseIniInteger(ValueOf(lines_[entry->line].raw), value)) {
+        return def;
+    }
+    return value;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
+    const Entry* entry = FindEntry(section, key);
+    if (entry == nullptr) {
+        return def;
+    }
+    std::string_view text = ValueOf(lines_[entry->line].raw);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return def;
+    }
+    return value;
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return FindEntry(section, key) != nullptr;
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+    std::vector<std::string> names;
+    names.reserve(sections_.size());
+    for (const auto& section : sections_) {
+        names.push_back(section.name);
+    }
+    return names;
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const Section* found = FindSection(section)) {
+        keys.reserve(found->entries.size());
+        for (const auto& entry : found->entries) {
+            keys.push_back(entry.key);
+        }
+    }
+    return keys;
+}
+
+// New lines follow the file's own line breaks; a new file gets "\n".
+std::string IniFile::LineBreak() const {
+    for (const auto& line : lines_) {
+        if (!line.ending.empty()) {
+            return line.ending;
+        }
+    }
+    return "\n";
+}
+
+void IniFile::InsertLine(std::size_t at, Line line) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    // Sections are in file order: only the ones at or after the new line move.
+    for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
+        for (auto entry = section->entries.rbegin(); entry != section->entries.rend() && entry->line >= at;
+             ++entry) {
+            ++entry->line;
+        }
+        if (section->header < at) {
+            break;
+        }
+        ++section->header;
+    }
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string name = OneLine(Trim(section));
+    const std::string keyName = OneLine(Trim(key));
+    const std::string text = OneLine(value);
+    const std::string lowerName = Lowered(name);
+    const std::string lowerKey = Lowered(keyName);
+    const std::string lineBreak = LineBreak();
+
+    auto found = firstSection_.find(lowerName);
+    if (found == firstSection_.end()) {
+        // A new section goes at the end, parted from what comes before by a blank line.
+        if (!lines_.empty()) {
+            if (lines_.back().ending.empty()) {
+                lines_.back().ending = lineBreak;
+            }
+            if (!Trim(lines_.back().raw).empty()) {
+                lines_.push_back({"", lineBreak});
+            }
+        }
+        lines_.push_back({"[" + name + "]", lineBreak});
+        sections_.push_back({name, lines_.size() - 1, {}, {}});
+        found = firstSection_.emplace(lowerName, sections_.size() - 1).first;
+    }
+
+    Section& target = sections_[found->second];
+    if (const auto entry = target.firstEntry.find(lowerKey); entry != target.firstEntry.end()) {
+        // Keep the key as spelled and the blanks after "=", replace only the value.
+        std::string& raw = lines_[target.entries[entry->second].line].raw;
+        auto valueStart = raw.find('=') + 1;
+        while (valueStart < raw.size() && (raw[valueStart] == ' ' || raw[valueStart] == '\t')) {
+            ++valueStart;
+        }
+        raw = raw.substr(0, valueStart) + text;
+        return;
+    }
+
+    const std::size_t after = target.entries.empty() ? target.header : target.entries.back().line;
+    Line line{keyName + "=" + text, lines_[after].ending};
+    if (lines_[after].ending.empty()) {
+        lines_[after].ending = lineBreak;
+    }
+    InsertLine(after + 1, std::move(line));
+    target.entries.push_back({keyName, after + 1});
+    target.firstEntry.emplace(lowerKey, target.entries.size() - 1);
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+std::string IniFile::Text() const {
+    std::string text = bom_;
+    for (const auto& line : lines_) {
+        text += line.raw;
+        text += line.ending;
+    }
+    return text;
+}
+
+namespace {
+
+// A file descriptor closed on every path out.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes `text` to a new file beside `target` and renames it over `target`; false when any step fails,
+// in which case `target` is as it was.
+bool ReplaceFile(const std::filesystem::path& target, std::string_view text) {
+    const std::string base = target.string();
+    std::string temporary;
+    int fd = -1;
+    auto tag = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (static_cast<uint64_t>(::getpid()) << 32U);
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt, tag = tag * 6364136223846793005ULL + 1) {
+        temporary = base + ".tmp" + std::to_string(tag % 1000000007ULL);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (fd < 0) {
+        return false;
+    }
+    FileHandle file(fd);
+    struct stat old {};
+    if (::stat(base.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(file.Get(), old.st_mode & 07777); // keep the old file's permissions
+    }
+    const bool written = WriteAll(file.Get(), text) && ::fsync(file.Get()) == 0;
+    if (!file.Close() || !written || ::rename(temporary.c_str(), base.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void IniFile::UpdateFile() const {
+    if (path_.empty()) {
+        throw std::logic_error("IniFile::UpdateFile on a file made from text");
+    }
+    if (!ReplaceFile(path_, Text())) {
+        throw Error(FormatMessage("Unable to write to %s", path_.string()));
+    }
+}
+
+} // namespace zt
