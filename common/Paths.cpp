@@ -26,7 +26,8 @@ std::string Lowered(std::string_view text) {
 // The names of one folder, keyed by their lower-case form. Several names can share a key on a
 // case-sensitive file system; they are kept sorted so the choice does not depend on listing order.
 struct Listing {
-    fs::file_time_type modified;
+    fs::file_time_type modified; // the folder's time stamp when it was read
+    fs::file_time_type readAt;
     std::map<std::string, std::vector<std::string>> names;
 };
 
@@ -36,6 +37,7 @@ bool ReadListing(const fs::path& folder, Listing& listing) {
     if (ec) {
         return false;
     }
+    listing.readAt = fs::file_time_type::clock::now();
     listing.names.clear();
     fs::directory_iterator it(folder, ec);
     if (ec) {
@@ -79,7 +81,7 @@ public:
                 listings_.erase(it);
                 return std::nullopt;
             }
-            if (modified == it->second.modified) {
+            if (modified == it->second.modified && !MayBeStale(it->second)) {
                 return std::nullopt;
             }
             if (!ReadListing(folder, it->second)) {
@@ -91,6 +93,12 @@ public:
     }
 
 private:
+    // Time stamps move in coarse ticks: a folder changed within a tick of its listing can keep its time
+    // stamp, so such a listing is not trusted for a miss.
+    static bool MayBeStale(const Listing& listing) {
+        return listing.readAt - listing.modified < std::chrono::seconds(2);
+    }
+
     static std::optional<std::string> Match(const Listing& listing, const std::string& name) {
         auto it = listing.names.find(Lowered(name));
         if (it == listing.names.end()) {

@@ -6,7 +6,7 @@ namespace zt {
 namespace {
 
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
-constexpr uint64_t kIncrement = 0xda3e39cb94b95bdbULL; // one fixed stream; must be odd
+constexpr uint64_t kIncrement = (54ULL << 1U) | 1U; // one fixed stream (54); must be odd
 
 } // namespace
 

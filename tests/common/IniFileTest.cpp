@@ -1,0 +1,282 @@
+#include "common/IniFile.h"
+#include "common/Error.h"
+#include "tests/common/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zt::IniFile;
+using zt::test::TempDir;
+using Names = std::vector<std::string>;
+
+IniFile OneValue(const std::string& value) {
+    return IniFile::FromText("[S]\nk=" + value + "\n");
+}
+
+TEST(IniFileRead, LooksUpWithoutCaseFirstMatchWinning) {
+    const IniFile ini = IniFile::FromText("\xEF\xBB\xBF[Ships]\r\n"
+                                          "Name=Alpha\r\n"
+                                          "name=Beta\r\n"
+                                          "  Spaced Key   =   padded value  \r\n"
+                                          "Formula=a=b;c;\r\n"
+                                          ";Comment=hidden\r\n"
+                                          "no equals sign\r\n"
+                                          "Empty=\r\n"
+                                          "\r\n"
+                                          "[ships]\r\n"
+                                          "Name=Gamma\r\n"
+                                          "OnlyInSecond=1\r\n"
+                                          "[Other]\n"
+                                          "Name=Delta");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Ships", "Name", "Alpha"},              // first of two duplicate keys
+        {"SHIPS", "NAME", "Alpha"},              // sections and keys without regard to case
+        {"ships", "spaced key", "padded value"}, // blanks around "=" and the value trimmed
+        {"Ships", "Formula", "a=b;c;"},          // split at the first "=", no inline comment
+        {"Ships", ";Comment", "default"},        // a comment line is no key
+        {"Ships", "no equals sign", "default"},
+        {"Ships", "Empty", ""},
+        {"Ships", "OnlyInSecond", "default"}, // a repeated section is shadowed by the first
+        {"Other", "Name", "Delta"},           // LF lines and a last line without a break
+        {"Missing", "Name", "default"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << " / " << c.key;
+    }
+    EXPECT_TRUE(ini.SectionExists("SHIPS"));
+    EXPECT_TRUE(ini.ValueExists("ships", "EMPTY"));
+    EXPECT_FALSE(ini.ValueExists("Ships", "Comment"));
+    EXPECT_FALSE(ini.SectionExists("Missing"));
+}
+
+TEST(IniFileRead, ListsSectionsAndKeysInFileOrder) {
+    const IniFile ini = IniFile::FromText("Stray=before any section\n"
+                                          "[Zeta]\n"
+                                          "[Alpha]\n"
+                                          "; a comment\n"
+                                          "B=1\n"
+                                          "a=2\n"
+                                          "b=3\n"
+                                          "junk line\n"
+                                          "[Empty]\n"
+                                          "\n"
+                                          "[ alpha ]\n"
+                                          "C=4\n");
+    EXPECT_EQ(ini.ReadSections(), (Names{"Zeta", "Alpha", "Empty", "alpha"}));
+    EXPECT_EQ(ini.ReadSection("ALPHA"), (Names{"B", "a", "b"}));
+    EXPECT_EQ(ini.ReadSection("Empty"), Names{});
+    EXPECT_EQ(ini.ReadSection("Zeta"), Names{});
+    EXPECT_EQ(ini.ReadSection("Missing"), Names{});
+}
+
+TEST(IniFileRead, IntegersAcceptDecimalAndHexOnly) {
+    struct Case {
+        const char* text;
+        int32_t expected; // -99 is the default
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {" 42 ", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"0x1f", 31},
+        {"0X1F", 31},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"$7FFFFFFF", 2147483647},
+        {"$FFFFFFFF", -1}, // hex covers all 32 bits
+        {"0x80000000", INT32_MIN},
+        {"2147483648", -99}, // decimal out of range
+        {"-2147483649", -99},
+        {"$100000000", -99},
+        {"12.5", -99},
+        {"1e3", -99},
+        {"abc", -99},
+        {"12abc", -99},
+        {"1 2", -99},
+        {"", -99},
+        {"$", -99},
+        {"0x", -99},
+        {"-", -99},
+        {"--1", -99},
+        {"$-1", -99},
+        {"0x+1", -99},
+        {"$ 1", -99},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OneValue(c.text).ReadInteger("S", "k", -99), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(OneValue("5").ReadInteger("S", "missing", 17), 17);
+}
+
+TEST(IniFileRead, BooleansAreIntegersNonZeroTrue) {
+    struct Case {
+        const char* text;
+        bool def;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"1", false, true},  {"0", true, false},    {"5", false, true},   {"-1", false, true},
+        {"$0", true, false}, {"yes", false, false}, {"true", true, true}, {"", true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OneValue(c.text).ReadBool("S", "k", c.def), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_TRUE(OneValue("0").ReadBool("S", "missing", true));
+}
+
+TEST(IniFileRead, FloatsIgnoreTheLocaleAndFallBack) {
+    struct Case {
+        const char* text;
+        double expected; // 9.75 is the default
+    };
+    const Case cases[] = {
+        {"1.5", 1.5},  {"-2.25e1", -22.5}, {"+3", 3.0},   {"0", 0.0},      {"1,5", 9.75},
+        {"abc", 9.75}, {"nan", 9.75},      {"inf", 9.75}, {"1e999", 9.75}, {"", 9.75},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OneValue(c.text).ReadFloat("S", "k", 9.75), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(IniFileRead, ValuesAreCutAt2047Characters) {
+    const std::string value(3000, 'x');
+    const IniFile ini = OneValue(value);
+    EXPECT_EQ(ini.ReadString("S", "k", ""), std::string(2047, 'x'));
+    EXPECT_EQ(OneValue(std::string(2047, 'y')).ReadString("S", "k", ""), std::string(2047, 'y'));
+}
+
+TEST(IniFileRead, MissingOrUnreadableFileIsEmpty) {
+    TempDir dir;
+    for (const auto& path : {dir.Path() / "missing.ini", dir.Path()}) {
+        const IniFile ini(path);
+        EXPECT_EQ(ini.ReadSections(), Names{});
+        EXPECT_EQ(ini.ReadInteger("MISC", "GAME_SPEED", 30), 30);
+        EXPECT_EQ(ini.Text(), "");
+    }
+}
+
+TEST(IniFileWrite, UpdatesInPlaceAndAppendsKeepingEveryOtherByte) {
+    IniFile ini = IniFile::FromText("; settings\r\n"
+                                    "[Player1]\r\n"
+                                    "Turn_Left = 37\r\n"
+                                    "THRUST=38\r\n"
+                                    "\r\n"
+                                    "; player two\r\n"
+                                    "[PLAYER2]\r\n"
+                                    "THRUST=79\r\n"
+                                    "THRUST=80\r\n"
+                                    "\r\n"
+                                    "\r\n"
+                                    "[Empty]\r\n");
+    ini.WriteInteger("PLAYER1", "TURN_LEFT", 112);
+    ini.WriteInteger("player1", "LOCK", 52);
+    ini.WriteString("Player2", "thrust", "81");
+    ini.WriteBool("PLAYER2", "CON_TYPE", true);
+    ini.WriteBool("Empty", "A", false);
+    ini.WriteInteger("MISC", "GAMMA", -1000);
+    ini.WriteString("MISC", "GAME_SPEED", "25");
+    EXPECT_EQ(ini.Text(), "; settings\r\n"
+                          "[Player1]\r\n"
+                          "Turn_Left = 112\r\n"
+                          "THRUST=38\r\n"
+                          "LOCK=52\r\n"
+                          "\r\n"
+                          "; player two\r\n"
+                          "[PLAYER2]\r\n"
+                          "THRUST=81\r\n"
+                          "THRUST=80\r\n"
+                          "CON_TYPE=1\r\n"
+                          "\r\n"
+                          "\r\n"
+                          "[Empty]\r\n"
+                          "A=0\r\n"
+                          "\r\n"
+                          "[MISC]\r\n"
+                          "GAMMA=-1000\r\n"
+                          "GAME_SPEED=25\r\n");
+    // The index follows the moved lines.
+    EXPECT_EQ(ini.ReadInteger("Player2", "Thrust", 0), 81);
+    EXPECT_EQ(ini.ReadInteger("Player1", "Lock", 0), 52);
+    EXPECT_EQ(ini.ReadSection("PLAYER2"), (Names{"THRUST", "THRUST", "CON_TYPE"}));
+    EXPECT_EQ(ini.ReadSections(), (Names{"Player1", "PLAYER2", "Empty", "MISC"}));
+}
+
+TEST(IniFileWrite, KeepsAMissingLastLineBreakAndStartsNewFilesPlainly) {
+    IniFile open = IniFile::FromText("[A]\nx=1");
+    open.WriteString("A", "y", "2");
+    EXPECT_EQ(open.Text(), "[A]\nx=1\ny=2");
+    open.WriteString("B", "z", "3");
+    EXPECT_EQ(open.Text(), "[A]\nx=1\ny=2\n\n[B]\nz=3\n");
+
+    IniFile fresh;
+    fresh.WriteBool("MISC", "DRAW_POINTERS", true);
+    fresh.WriteInteger("MISC", "SFX_VOLUME", -400);
+    EXPECT_EQ(fresh.Text(), "[MISC]\nDRAW_POINTERS=1\nSFX_VOLUME=-400\n");
+}
+
+TEST(IniFileWrite, LineBreaksInAValueCannotSplitTheLine) {
+    IniFile ini;
+    ini.WriteString("S", "k", "one\r\ntwo");
+    EXPECT_EQ(ini.Text(), "[S]\nk=one  two\n");
+    EXPECT_EQ(ini.ReadSection("S"), Names{"k"});
+}
+
+TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
+    TempDir dir;
+    const std::string original =
+        "\xEF\xBB\xBF; comment\r\n[MISC]\r\nGAMMA=0\r\nODD  =  x \r\n[PLAYER1]\nLOCK=52";
+    const auto path = dir.Write("config.ini", original);
+    {
+        IniFile ini(path);
+        ini.WriteInteger("MISC", "GAMMA", 2000);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(TempDir::Read(path),
+              "\xEF\xBB\xBF; comment\r\n[MISC]\r\nGAMMA=2000\r\nODD  =  x \r\n[PLAYER1]\nLOCK=52");
+    EXPECT_EQ(IniFile(path).ReadInteger("misc", "gamma", 0), 2000);
+
+    const auto created = dir.Path() / "new.ini";
+    IniFile fresh(created);
+    fresh.WriteInteger("MISC", "GAME_SPEED", 30);
+    fresh.UpdateFile();
+    EXPECT_EQ(TempDir::Read(created), "[MISC]\nGAME_SPEED=30\n");
+
+    // Nothing is left beside the files.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST(IniFileWrite, AnUnwritablePathRaisesAndLeavesEverythingAsItWas) {
+    TempDir dir;
+    // A folder where the file should be (rename cannot replace it), and a folder that does not exist.
+    const auto folder = dir.Path() / "config.ini";
+    std::filesystem::create_directories(folder);
+    dir.Write("config.ini/keep.txt", "keep");
+    const auto missing = dir.Path() / "no such folder" / "config.ini";
+    for (const auto& path : {folder, missing}) {
+        IniFile ini(path);
+        ini.WriteInteger("MISC", "GAMMA", 1000);
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const zt::Error& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
+        }
+    }
+    EXPECT_EQ(TempDir::Read(folder / "keep.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+} // namespace
