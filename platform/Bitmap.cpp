@@ -1,0 +1,153 @@
+#include "platform/Bitmap.h"
+
+#include "common/Error.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+namespace zt {
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+int64_t ReadLittleEndian(std::span<const uint8_t> data, size_t at, int bytes) {
+    uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = (value << 8) | data[at + static_cast<size_t>(i)];
+    }
+    return bytes == 4 ? static_cast<int32_t>(value) : static_cast<int16_t>(value);
+}
+
+// A header may claim any size; refuse what no picture of the game comes near before SDL allocates it.
+bool PlausibleSize(std::span<const uint8_t> data) {
+    constexpr int64_t kMaxPixels = int64_t{1} << 26;
+    const int64_t headerSize = ReadLittleEndian(data, 14, 4);
+    const int fieldBytes = headerSize == 12 ? 2 : 4;
+    const int64_t width = ReadLittleEndian(data, 18, fieldBytes);
+    const int64_t height = ReadLittleEndian(data, 18 + static_cast<size_t>(fieldBytes), fieldBytes);
+    const int64_t w = width < 0 ? -width : width;
+    const int64_t h = height < 0 ? -height : height;
+    return w > 0 && h > 0 && w * h <= kMaxPixels;
+}
+
+} // namespace
+
+Surface Bitmap::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw Error(FormatMessage("Cannot open file \"%s\"", file.string()));
+    }
+    const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw Error(FormatMessage("Cannot open file \"%s\"", file.string()));
+    }
+    return LoadFromMemory(data);
+}
+
+Surface Bitmap::LoadFromMemory(std::span<const uint8_t> data) {
+    const auto invalid = [] { return Error("Bitmap image is not valid"); };
+    if (data.size() < 26 || data[0] != 'B' || data[1] != 'M' || !PlausibleSize(data)) {
+        throw invalid();
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    if (stream == nullptr) {
+        throw invalid();
+    }
+    SdlSurface loaded(SDL_LoadBMP_RW(stream, 1));
+    if (!loaded) {
+        throw invalid();
+    }
+    SdlSurface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0));
+    if (!converted || converted->w <= 0 || converted->h <= 0) {
+        throw invalid();
+    }
+    Surface image(converted->w, converted->h);
+    SDL_LockSurface(converted.get());
+    for (int y = 0; y < image.Height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                                            static_cast<size_t>(y) * converted->pitch);
+        uint32_t* out = image.Row(y);
+        for (int x = 0; x < image.Width(); ++x) {
+            out[x] = row[x] & 0x00FFFFFF;
+        }
+    }
+    SDL_UnlockSurface(converted.get());
+    return image;
+}
+
+std::vector<uint8_t> Bitmap::Encode(const Surface& surface) {
+    const uint32_t rowBytes = (static_cast<uint32_t>(surface.Width()) * 3 + 3) & ~3u;
+    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(surface.Height());
+    std::vector<uint8_t> out;
+    out.reserve(54 + imageBytes);
+    out.push_back('B');
+    out.push_back('M');
+    PutLittleEndian(out, 54 + imageBytes, 4); // file size
+    PutLittleEndian(out, 0, 4);               // reserved
+    PutLittleEndian(out, 54, 4);              // offset of the pixels
+    PutLittleEndian(out, 40, 4);              // BITMAPINFOHEADER
+    PutLittleEndian(out, static_cast<uint32_t>(surface.Width()), 4);
+    PutLittleEndian(out, static_cast<uint32_t>(surface.Height()), 4); // positive: bottom row first
+    PutLittleEndian(out, 1, 2);                                       // planes
+    PutLittleEndian(out, 24, 2);                                      // bits per pixel
+    PutLittleEndian(out, 0, 4);                                       // no compression
+    PutLittleEndian(out, imageBytes, 4);
+    PutLittleEndian(out, 2835, 4); // 72 dpi
+    PutLittleEndian(out, 2835, 4);
+    PutLittleEndian(out, 0, 4); // colours used
+    PutLittleEndian(out, 0, 4); // important colours
+    for (int y = surface.Height() - 1; y >= 0; --y) {
+        const uint32_t* row = surface.Row(y);
+        for (int x = 0; x < surface.Width(); ++x) {
+            out.push_back(static_cast<uint8_t>(row[x]));       // blue
+            out.push_back(static_cast<uint8_t>(row[x] >> 8));  // green
+            out.push_back(static_cast<uint8_t>(row[x] >> 16)); // red
+        }
+        out.resize(out.size() + (rowBytes - static_cast<uint32_t>(surface.Width()) * 3), 0);
+    }
+    return out;
+}
+
+void Bitmap::Save(const Surface& surface, const std::filesystem::path& file) {
+    const std::vector<uint8_t> bytes = Encode(surface);
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    const auto fail = [&] {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return Error(FormatMessage("Unable to write to %s", file.string()));
+    };
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw fail();
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            throw fail();
+        }
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, file, renamed);
+    if (renamed) {
+        throw fail();
+    }
+}
+
+} // namespace zt
