@@ -40,11 +40,11 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A whole number as the platform's string-to-integer conversion takes it: leading blanks, an optional
+// A whole number as the platform's string-to-integer conversion takes it: leading spaces, an optional
 // sign, then decimal or hexadecimal after "$" (up to 8 digits, wrapping into 32 bits).
 bool ParseWholeNumber(std::string_view text, int32_t& out) {
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+    while (at < text.size() && text[at] == ' ') {
         ++at;
     }
     bool negative = false;

@@ -7,9 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +91,35 @@ bool ParseDigits(std::string_view digits, int base, uint64_t limit, uint64_t& ou
     return ec == std::errc() && end == digits.data() + digits.size() && out <= limit;
 }
 
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Failed;
+    }
+    char buffer[65536];
+    ReadResult result = ReadResult::Read;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            result = ReadResult::Failed;
+        }
+        if (count <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    if (result == ReadResult::Failed) {
+        text.clear();
+    }
+    return result;
+}
+
 } // namespace
 
 bool ParseIniInteger(std::string_view text, int32_t& out) {
@@ -125,16 +151,17 @@ bool ParseIniInteger(std::string_view text, int32_t& out) {
 }
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        return;
+    std::string text;
+    switch (ReadWholeFile(path_, text)) {
+    case ReadResult::Read:
+        Parse(text);
+        break;
+    case ReadResult::Missing:
+        break;
+    case ReadResult::Failed:
+        unreadable_ = true;
+        break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return;
-    }
-    Parse(text.str());
 }
 
 IniFile IniFile::FromText(std::string_view text) {
@@ -425,7 +452,7 @@ void IniFile::UpdateFile() const {
     if (path_.empty()) {
         throw std::logic_error("IniFile::UpdateFile on a file made from text");
     }
-    if (!ReplaceFile(path_, Text())) {
+    if (unreadable_ || !ReplaceFile(path_, Text())) {
         throw Error(FormatMessage("Unable to write to %s", path_.string()));
     }
 }

@@ -38,7 +38,8 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
     // Writes the text to a temporary file beside the path and renames it over the file.
-    // Raises zt::Error("Unable to write to <path>") when that fails; the old file is then untouched.
+    // Raises zt::Error("Unable to write to <path>") when that fails, or when the file was there but could
+    // not be read (writing would lose its other lines); the old file is then untouched.
     void UpdateFile() const;
 
     std::string Text() const; // the whole text as it would be written
@@ -59,7 +60,8 @@ private:
         std::unordered_map<std::string, std::size_t> firstEntry; // lower-case key -> index in entries
     };
     std::filesystem::path path_;
-    std::string bom_; // a UTF-8 byte-order mark the text began with, written back as read
+    bool unreadable_ = false; // the file is there but could not be read: never overwrite it
+    std::string bom_;         // a UTF-8 byte-order mark the text began with, written back as read
     std::vector<Line> lines_;
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> firstSection_; // lower-case name -> index in sections_

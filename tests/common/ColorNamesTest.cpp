@@ -50,8 +50,8 @@ TEST(ColorNames, OtherTextIsAWholeNumber) {
 }
 
 TEST(ColorNames, AnythingElseRaisesTheConversionError) {
-    for (const char* text :
-         {"clPink", "", "12.5", "0x10", "$", "$1G", "42 ", "2147483648", "$100000000", "cl Red", "--1"}) {
+    for (const char* text : {"clPink", "", "12.5", "0x10", "$", "$1G", "42 ", "2147483648", "$100000000",
+                             "cl Red", "--1", "\t42"}) {
         try {
             zt::StringToColor(text);
             ADD_FAILURE() << "no error for '" << text << "'";

@@ -2,8 +2,10 @@
 #include "common/Error.h"
 #include "tests/common/TempDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -277,6 +279,23 @@ TEST(IniFileWrite, AnUnwritablePathRaisesAndLeavesEverythingAsItWas) {
     EXPECT_EQ(TempDir::Read(folder / "keep.txt"), "keep");
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(IniFileWrite, AFileThatCouldNotBeReadIsNeverReplaced) {
+    TempDir dir;
+    const auto path = dir.Write("config.ini", "[PLAYER1]\nLOCK=52\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    if (const int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+        ::close(fd);
+        GTEST_SKIP() << "permissions do not stop this user from reading";
+    }
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("PLAYER1", "LOCK", 0), 0);
+    ini.WriteInteger("MISC", "GAMMA", 0);
+    EXPECT_THROW(ini.UpdateFile(), zt::Error);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(TempDir::Read(path), "[PLAYER1]\nLOCK=52\n");
 }
 
 } // namespace
