@@ -1,0 +1,126 @@
+#include "platform/AudioMixer.h"
+
+#include "common/Error.h"
+#include "platform/AudioWave.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+namespace zt {
+namespace {
+
+constexpr int Frequency = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 1024;
+constexpr int FirstChannels = 16;
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Stereo, BufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void MixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk); // halts the channels that play it
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::Open() {
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "audio device: %s; trying the dummy driver\n", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice()) {
+            std::fprintf(stderr, "dummy audio: %s; sound is off\n", SDL_GetError());
+            return nullptr;
+        }
+    }
+    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    audio->channels_ = Mix_AllocateChannels(FirstChannels);
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioBackend::ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
+    CheckReadable(file);
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (chunk == nullptr) {
+        throw Error("Wave is invalid");
+    }
+    clips_.emplace_back(chunk);
+    return static_cast<ClipId>(clips_.size()) - 1;
+}
+
+void MixerAudio::FreeClip(ClipId clip) {
+    if (clip >= 0 && clip < static_cast<ClipId>(clips_.size())) {
+        clips_[static_cast<size_t>(clip)].reset();
+    }
+}
+
+Mix_Chunk* MixerAudio::Chunk(ClipId clip) const {
+    if (clip < 0 || clip >= static_cast<ClipId>(clips_.size())) {
+        return nullptr;
+    }
+    return clips_[static_cast<size_t>(clip)].get();
+}
+
+int MixerAudio::Start(ClipId clip, bool looped, int mixVolume, int channel) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (chunk == nullptr) {
+        return -1;
+    }
+    const int loops = looped ? -1 : 0;
+    if (channel < 0) {
+        // A free channel; when every one is busy the pool doubles.
+        for (int ch = 0; ch < channels_; ++ch) {
+            if (Mix_Playing(ch) == 0) {
+                channel = ch;
+                break;
+            }
+        }
+        if (channel < 0) {
+            channel = channels_;
+            channels_ = Mix_AllocateChannels(channels_ * 2);
+            if (channel >= channels_) {
+                return -1;
+            }
+        }
+    } else if (channel >= channels_) {
+        return -1;
+    }
+    Mix_Volume(channel, mixVolume);
+    return Mix_PlayChannel(channel, chunk, loops);
+}
+
+bool MixerAudio::IsPlaying(int channel, ClipId clip) const {
+    Mix_Chunk* chunk = Chunk(clip);
+    return chunk != nullptr && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0 &&
+           Mix_GetChunk(channel) == chunk;
+}
+
+void MixerAudio::Halt(int channel, ClipId clip) {
+    if (IsPlaying(channel, clip)) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+void MixerAudio::SetVolume(int channel, ClipId clip, int mixVolume) {
+    if (IsPlaying(channel, clip)) {
+        Mix_Volume(channel, mixVolume);
+    }
+}
+
+} // namespace zt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <exception>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Window;
+
+namespace zt {
+
+// Where the errors of ticks and event handlers end up: every text is logged to stderr and recorded;
+// an interactive run also shows each distinct text once in a message box, so that a missing picture
+// drawn every frame does not open a box every frame.
+class ErrorReporter {
+public:
+    enum class Mode { RecordOnly, Interactive };
+
+    explicit ErrorReporter(Mode mode = Mode::RecordOnly, std::string title = "Vaskaran");
+
+    void Report(const std::string& text);
+
+    // Runs fn and reports what it throws. Returns false when it threw.
+    template <typename Fn> bool Run(Fn&& fn) noexcept {
+        try {
+            std::forward<Fn>(fn)();
+            return true;
+        } catch (const std::exception& e) { // zt::Error is one
+            ReportNoThrow(e.what());
+        } catch (...) {
+            ReportNoThrow("Unknown error");
+        }
+        return false;
+    }
+
+    // The window the message boxes belong to (may be null).
+    void SetWindow(SDL_Window* window) { window_ = window; }
+
+    const std::vector<std::string>& Reports() const { return reports_; }
+    // The texts that have been shown in a message box, in order.
+    const std::vector<std::string>& Shown() const { return shownOrder_; }
+    void Clear();
+
+private:
+    Mode mode_;
+    std::string title_;
+    SDL_Window* window_ = nullptr;
+    std::vector<std::string> reports_;
+    std::set<std::string> shown_;
+    std::vector<std::string> shownOrder_;
+
+    void ReportNoThrow(const char* text) noexcept;
+};
+
+} // namespace zt
