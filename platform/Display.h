@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayGamma.h"
+#include "platform/Surface.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
 
     // pitchInPixels is the distance between rows. A frame of another size is cut or padded with black.
     virtual void Present(const uint32_t* pixels, int width, int height, int pitchInPixels) = 0;
+    void Present(const Surface& back) { Present(back.Pixels(), back.Width(), back.Height(), back.Width()); }
 
     virtual void SetGammaRamp(const GammaRamp& ramp) = 0;
     virtual const GammaRamp& GetGammaRamp() const = 0;

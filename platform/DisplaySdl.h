@@ -26,6 +26,7 @@ public:
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
+    using IDisplay::Present;
     void Present(const uint32_t* pixels, int width, int height, int pitchInPixels) override;
     void SetGammaRamp(const GammaRamp& ramp) override;
     const GammaRamp& GetGammaRamp() const override { return ramp_; }

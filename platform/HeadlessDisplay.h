@@ -9,6 +9,7 @@ class HeadlessDisplay : public IDisplay {
 public:
     HeadlessDisplay();
 
+    using IDisplay::Present;
     void Present(const uint32_t* pixels, int width, int height, int pitchInPixels) override;
     void SetGammaRamp(const GammaRamp& ramp) override;
     const GammaRamp& GetGammaRamp() const override { return ramp_; }
