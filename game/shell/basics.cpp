@@ -138,7 +138,7 @@ int32_t ShiftLightness(int32_t color, int32_t delta) {
     SplitColor(color, rgb);
     THLS hls;
     RGBToHLS(rgb, hls);
-    hls.L = hls.L + delta;
+    hls.L = SaturateToInt32(int64_t{hls.L} + delta);
     HLSToRGB(hls, rgb);
     return RGBToColor(rgb.R, rgb.G, rgb.B);
 }
