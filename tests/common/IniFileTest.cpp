@@ -1,9 +1,11 @@
 #include "common/IniFile.h"
 #include "common/Error.h"
+#include "common/Rng.h"
 #include "tests/common/TempDir.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -233,6 +235,40 @@ TEST(IniFileWrite, LineBreaksInAValueCannotSplitTheLine) {
     ini.WriteString("S", "k", "one\r\ntwo");
     EXPECT_EQ(ini.Text(), "[S]\nk=one  two\n");
     EXPECT_EQ(ini.ReadSection("S"), Names{"k"});
+}
+
+TEST(IniFileWrite, ManyWritesAgreeWithReadingTheTextAfresh) {
+    // Inserting lines moves the ones below: the lookups must follow them exactly.
+    IniFile ini = IniFile::FromText("[s0]\r\nk0=start\r\n\r\n; note\r\n[S1]\r\n[s2]\r\nK1=x");
+    std::map<std::pair<int, int>, std::string> written;
+    zt::Rng rng(3);
+    for (int i = 0; i < 400; ++i) {
+        const int section = rng.Random(6);
+        const int key = rng.Random(8);
+        const std::string value = std::to_string(i);
+        // Alternate the letter case of the names: they must land on the same entries.
+        const std::string sectionName = (i % 2 ? "S" : "s") + std::to_string(section);
+        const std::string keyName = (i % 3 ? "k" : "K") + std::to_string(key);
+        ini.WriteString(sectionName, keyName, value);
+        written[{section, key}] = value;
+    }
+    const IniFile reread = IniFile::FromText(ini.Text());
+    ASSERT_EQ(reread.ReadSections(), ini.ReadSections());
+    for (const auto& name : ini.ReadSections()) {
+        EXPECT_EQ(reread.ReadSection(name), ini.ReadSection(name)) << name;
+    }
+    for (const auto& [at, value] : written) {
+        const std::string section = "s" + std::to_string(at.first);
+        const std::string key = "k" + std::to_string(at.second);
+        EXPECT_EQ(ini.ReadString(section, key, "?"), value) << section << " " << key;
+        EXPECT_EQ(reread.ReadString(section, key, "?"), value) << section << " " << key;
+    }
+    EXPECT_EQ(ini.ReadSections().size(), 6U);
+    const std::string text = ini.Text();
+    EXPECT_NE(text.find("\r\n\r\n; note\r\n[S1]\r\n"), std::string::npos);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        ASSERT_EQ(text[at - 1], '\r') << at; // new lines take the file's own breaks
+    }
 }
 
 TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
