@@ -15,6 +15,14 @@ void ErrorReporter::Report(const std::string& text) {
         return;
     }
     shownOrder_.push_back(text);
+    if (box_) {
+        box_(title_, text);
+    } else {
+        ShowSdlBox(text);
+    }
+}
+
+void ErrorReporter::ShowSdlBox(const std::string& text) const {
     // The box is modal; a full-screen window keeps its keyboard grab, so let go while it shows.
     if (window_ != nullptr) {
         SDL_SetWindowKeyboardGrab(window_, SDL_FALSE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     // The window the message boxes belong to (may be null).
     void SetWindow(SDL_Window* window) { window_ = window; }
 
+    // Replaces the SDL message box of an interactive run (title, text).
+    using MessageBox = std::function<void(const std::string&, const std::string&)>;
+    void SetMessageBox(MessageBox box) { box_ = std::move(box); }
+
     const std::vector<std::string>& Reports() const { return reports_; }
     // The texts that have been shown in a message box, in order.
     const std::vector<std::string>& Shown() const { return shownOrder_; }
@@ -46,11 +51,13 @@ private:
     Mode mode_;
     std::string title_;
     SDL_Window* window_ = nullptr;
+    MessageBox box_;
     std::vector<std::string> reports_;
     std::set<std::string> shown_;
     std::vector<std::string> shownOrder_;
 
     void ReportNoThrow(const char* text) noexcept;
+    void ShowSdlBox(const std::string& text) const;
 };
 
 } // namespace zt

@@ -1,0 +1,80 @@
+#include "platform/DisplaySdl.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zt {
+namespace {
+
+constexpr int W = IDisplay::ScreenWidth;
+constexpr int H = IDisplay::ScreenHeight;
+
+// Four flat quarters, so that scaling to the window's size keeps each quarter's centre exact.
+std::vector<uint32_t> Quarters() {
+    std::vector<uint32_t> frame(static_cast<size_t>(W) * H);
+    const uint32_t colours[4] = {0x00204060u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            frame[static_cast<size_t>(y) * W + x] = colours[(y >= H / 2 ? 2 : 0) + (x >= W / 2 ? 1 : 0)];
+        }
+    }
+    return frame;
+}
+
+uint32_t Sample(const std::vector<uint32_t>& out, int width, int height, int quarter) {
+    const int x = width / 4 + (quarter % 2) * width / 2;
+    const int y = height / 4 + (quarter / 2) * height / 2;
+    return out[static_cast<size_t>(y) * width + x];
+}
+
+// The real window on SDL's dummy video driver: frames go through the texture and the ramp and are
+// read back from the window.
+TEST(DisplaySmoke, PresentsFramesWithARampAndReadsThemBack) {
+    SdlDisplay display("Vaskaran");
+    ASSERT_TRUE(display.CanDraw());
+    EXPECT_NE(SDL_GetWindowFlags(display.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(SDL_GetRenderer(display.Window()), &lw, &lh);
+    EXPECT_EQ(lw, W);
+    EXPECT_EQ(lh, H);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+    const auto frame = Quarters();
+    display.Present(frame.data(), W, H, W);
+    int width = 0, height = 0;
+    auto out = display.ReadOutput(width, height);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(Sample(out, width, height, 0), 0x00204060u);
+    EXPECT_EQ(Sample(out, width, height, 1), 0x00FF0000u);
+    EXPECT_EQ(Sample(out, width, height, 3), 0x000000FFu);
+
+    // A ramp that halves red, zeroes green and lifts blue to full.
+    GammaRamp ramp = GammaRamp::Identity();
+    for (size_t i = 0; i < 256; ++i) {
+        ramp.red[i] = static_cast<uint16_t>(i * 128);
+        ramp.green[i] = 0;
+        ramp.blue[i] = 65535;
+    }
+    display.SetGammaRamp(ramp);
+    display.Present(frame.data(), W, H, W);
+    out = display.ReadOutput(width, height);
+    EXPECT_EQ(Sample(out, width, height, 0), 0x001000FFu);
+    EXPECT_EQ(Sample(out, width, height, 1), 0x007F00FFu);
+    EXPECT_EQ(Sample(out, width, height, 2), 0x000000FFu);
+    EXPECT_EQ(display.LastFrame(), frame) << "the frame before the ramp is kept for screenshots";
+
+    // After a device reset the texture is made anew and frames still arrive.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    display.HandleEvent(reset);
+    EXPECT_EQ(display.TextureResets(), 1);
+    display.SetGammaRamp(GammaRamp::Identity());
+    display.Present(frame.data(), W, H, W);
+    out = display.ReadOutput(width, height);
+    EXPECT_EQ(Sample(out, width, height, 2), 0x0000FF00u);
+}
+
+} // namespace
+} // namespace zt

@@ -1,0 +1,37 @@
+#include "platform/ErrorReporter.h"
+
+#include "common/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace zt {
+namespace {
+
+TEST(ErrorReporter, RunCatchesAndRecordsWhatHandlersThrow) {
+    ErrorReporter errors;
+    EXPECT_TRUE(errors.Run([] {}));
+    EXPECT_FALSE(errors.Run([] { throw Error("Wave 'click' not found"); }));
+    EXPECT_FALSE(errors.Run([] { throw std::out_of_range("index"); }));
+    EXPECT_FALSE(errors.Run([] { throw 42; }));
+    EXPECT_EQ(errors.Reports(),
+              (std::vector<std::string>{"Wave 'click' not found", "index", "Unknown error"}));
+    EXPECT_TRUE(errors.Shown().empty()) << "record-only shows no box";
+}
+
+TEST(ErrorReporter, AnInteractiveRunShowsEachDistinctTextOnce) {
+    ErrorReporter errors(ErrorReporter::Mode::Interactive, "Vaskaran");
+    std::vector<std::string> boxes;
+    errors.SetMessageBox(
+        [&](const std::string& title, const std::string& text) { boxes.push_back(title + ": " + text); });
+    for (int frame = 0; frame < 50; ++frame) {
+        errors.Run([] { throw Error("Image 'cursor' not found"); });
+    }
+    errors.Report("Unable to write to config.ini");
+    errors.Report("Image 'cursor' not found");
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Vaskaran: Image 'cursor' not found",
+                                               "Vaskaran: Unable to write to config.ini"}));
+    EXPECT_EQ(errors.Reports().size(), 52u);
+}
+
+} // namespace
+} // namespace zt
