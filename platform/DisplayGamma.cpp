@@ -19,6 +19,9 @@ GammaTable GammaTable::From(const GammaRamp& ramp) {
         table.red[i] = static_cast<uint8_t>(ramp.red[i] >> 8);
         table.green[i] = static_cast<uint8_t>(ramp.green[i] >> 8);
         table.blue[i] = static_cast<uint8_t>(ramp.blue[i] >> 8);
+        table.redPlaced_[i] = static_cast<uint32_t>(table.red[i]) << 16;
+        table.greenPlaced_[i] = static_cast<uint32_t>(table.green[i]) << 8;
+        table.bluePlaced_[i] = table.blue[i];
     }
     return table;
 }
@@ -33,14 +36,13 @@ bool GammaTable::IsIdentity() const {
 }
 
 void GammaTable::Apply(const uint32_t* src, uint32_t* dst, int count) const {
-    // Three table reads per pixel; the tables stay in the first-level cache.
-    const uint8_t* r = red.data();
-    const uint8_t* g = green.data();
-    const uint8_t* b = blue.data();
+    // Three reads per pixel from tables that stay in the first-level cache.
+    const uint32_t* r = redPlaced_.data();
+    const uint32_t* g = greenPlaced_.data();
+    const uint32_t* b = bluePlaced_.data();
     for (int i = 0; i < count; ++i) {
         const uint32_t p = src[i];
-        dst[i] = (static_cast<uint32_t>(r[(p >> 16) & 0xFF]) << 16) |
-                 (static_cast<uint32_t>(g[(p >> 8) & 0xFF]) << 8) | static_cast<uint32_t>(b[p & 0xFF]);
+        dst[i] = r[(p >> 16) & 0xFF] | g[(p >> 8) & 0xFF] | b[p & 0xFF];
     }
 }
 

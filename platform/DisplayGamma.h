@@ -27,6 +27,12 @@ struct GammaTable {
 
     // Maps 0x00RRGGBB pixels; the top byte becomes 0.
     void Apply(const uint32_t* src, uint32_t* dst, int count) const;
+
+private:
+    // The same tables with each channel already in its place in the pixel.
+    std::array<uint32_t, 256> redPlaced_{};
+    std::array<uint32_t, 256> greenPlaced_{};
+    std::array<uint32_t, 256> bluePlaced_{};
 };
 
 } // namespace zt
