@@ -1,5 +1,9 @@
 #include "platform/DisplaySdl.h"
 
+#include "platform/Clock.h"
+#include "platform/ErrorReporter.h"
+#include "platform/GameLoop.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +78,36 @@ TEST(DisplaySmoke, PresentsFramesWithARampAndReadsThemBack) {
     display.Present(frame.data(), W, H, W);
     out = display.ReadOutput(width, height);
     EXPECT_EQ(Sample(out, width, height, 2), 0x0000FF00u);
+}
+
+// Clicks arrive in window pixels and reach the game in the 800 x 600 logical space.
+TEST(DisplaySmoke, ClicksReachTheGameInLogicalCoordinates) {
+    SdlDisplay display("Vaskaran");
+    FakeClock clock;
+    ErrorReporter errors;
+    GameLoop loop(clock, errors);
+    loop.SetDisplay(&display);
+    std::vector<std::pair<int, int>> clicks;
+    loop.OnMouseDown([&](MouseButton, const ShiftState&, int x, int y) { clicks.emplace_back(x, y); });
+
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display.Window(), &width, &height);
+    for (auto [x, y] :
+         {std::pair{width / 2, height / 2}, std::pair{width - 1, height - 1}, std::pair{0, 0}}) {
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.windowID = SDL_GetWindowID(display.Window());
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.state = SDL_PRESSED;
+        click.button.x = x;
+        click.button.y = y;
+        SDL_PushEvent(&click);
+    }
+    loop.RunIterations(1);
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[0], (std::pair{W / 2, H / 2})) << width << " x " << height;
+    EXPECT_EQ(clicks[1], (std::pair{W - 1, H - 1}));
+    EXPECT_EQ(clicks[2], (std::pair{0, 0}));
 }
 
 } // namespace
