@@ -1,10 +1,13 @@
-// The pictures and the sound the main form carries in its own lists.
-#include "Art.h"
-#include "Draw.h"
+// The pictures and the sound the main form carries in its own lists, and the folders the game writes.
+#include "Builtin.h"
 
 namespace artgen {
 
 void RegisterBuiltinLists(Registry& reg) {
+    RegisterBuiltinMain(reg);
+    RegisterBuiltinDogfight(reg);
+    RegisterBuiltinCampaign(reg);
+    RegisterBuiltinBattle(reg);
     reg.AddFolder("screenshots");
     reg.AddFolder("saves");
 }

@@ -353,7 +353,7 @@ void ArrowButton(cairo_t* cr, double x, double y, double w, double h, Direction 
     Button(cr, x, y, w, h, "", look);
     const double cx = x + w / 2;
     const double cy = y + h / 2;
-    const double s = std::min(w, h) * 0.28;
+    const double s = std::min(w, h) * (std::max(w, h) > 2 * std::min(w, h) ? 0.4 : 0.28);
     double angle = 0;
     switch (dir) {
     case Direction::Right:
@@ -379,6 +379,52 @@ void ArrowButton(cairo_t* cr, double x, double y, double w, double h, Direction 
     SetColour(cr, look == Look::Lit ? Hex(palette::LabelLit) : Hex(palette::Label));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void ScrollButton(cairo_t* cr, double x, double y, double w, double h, Direction dir, Look look) {
+    ButtonStyle style;
+    style.radius = std::min(3.0, h / 3);
+    Button(cr, x, y, w, h, "", look, style);
+    const double s = std::min(h * 0.3, w * 0.3);
+    const bool vertical = dir == Direction::Up || dir == Direction::Down;
+    const double sign = (dir == Direction::Down || dir == Direction::Right) ? 1 : -1;
+    const int count = (vertical ? w : h) > 60 ? 3 : 1;
+    const double spacing = s * 3.2;
+    SetColour(cr, look == Look::Lit ? Hex(palette::LabelLit) : Hex(palette::EdgeBright, 0.9));
+    for (int i = 0; i < count; ++i) {
+        const double offset = (i - (count - 1) / 2.0) * spacing;
+        const double cx = x + w / 2 + (vertical ? offset : 0);
+        const double cy = y + h / 2 + (vertical ? 0 : offset);
+        if (vertical) {
+            cairo_move_to(cr, cx - s * 1.4, cy - sign * s * 0.6);
+            cairo_line_to(cr, cx + s * 1.4, cy - sign * s * 0.6);
+            cairo_line_to(cr, cx, cy + sign * s * 0.8);
+        } else {
+            cairo_move_to(cr, cx - sign * s * 0.6, cy - s * 1.4);
+            cairo_line_to(cr, cx - sign * s * 0.6, cy + s * 1.4);
+            cairo_line_to(cr, cx + sign * s * 0.8, cy);
+        }
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    // Rails on either side of the chevrons on long bars.
+    if ((vertical ? w : h) > 60) {
+        cairo_set_line_width(cr, 1);
+        SetColour(cr, Hex(palette::Edge, 0.45));
+        const double mid = vertical ? y + h / 2 + 0.5 : x + w / 2 + 0.5;
+        if (vertical) {
+            cairo_move_to(cr, x + 8, mid);
+            cairo_line_to(cr, x + w / 2 - spacing * 1.6, mid);
+            cairo_move_to(cr, x + w / 2 + spacing * 1.6, mid);
+            cairo_line_to(cr, x + w - 8, mid);
+        } else {
+            cairo_move_to(cr, mid, y + 8);
+            cairo_line_to(cr, mid, y + h / 2 - spacing * 1.6);
+            cairo_move_to(cr, mid, y + h / 2 + spacing * 1.6);
+            cairo_line_to(cr, mid, y + h - 8);
+        }
+        cairo_stroke(cr);
+    }
 }
 
 void Sphere(cairo_t* cr, double cx, double cy, double r, Colour base, Colour rim) {

@@ -80,6 +80,10 @@ void Button(cairo_t* cr, double x, double y, double w, double h, const std::stri
 enum class Direction { Left, Right, Up, Down };
 void ArrowButton(cairo_t* cr, double x, double y, double w, double h, Direction dir, Look look);
 
+// A button with chevrons pointing its way: list scrolling.
+void ScrollButton(cairo_t* cr, double x, double y, double w, double h, Direction dir,
+                  Look look = Look::Plain);
+
 enum class Align { Left, Centre, Right };
 
 void SelectFont(cairo_t* cr, double size, bool bold = true);

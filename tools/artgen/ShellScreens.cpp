@@ -1,9 +1,14 @@
 // Intro, menu, credits, options, selector and dogfight set-up pictures.
-#include "Art.h"
-#include "Draw.h"
+#include "Builtin.h"
 
 namespace artgen {
 
-void RegisterShellScreens(Registry&) {}
+void RegisterShellScreens(Registry& reg) {
+    RegisterIntro(reg);
+    RegisterMenuAndCredits(reg);
+    RegisterOptionsScreen(reg);
+    RegisterSelectorScreen(reg);
+    RegisterDogfightScreen(reg);
+}
 
 } // namespace artgen

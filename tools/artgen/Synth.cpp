@@ -82,6 +82,15 @@ void Biquad::SetLowPass(double rate, double hz, double q) {
     a2_ = c.a2 / c.a0;
 }
 
+void Biquad::SetBandPass(double rate, double hz, double q) {
+    const Coefficients c = Design(2, rate, hz, q);
+    b0_ = c.b0 / c.a0;
+    b1_ = c.b1 / c.a0;
+    b2_ = c.b2 / c.a0;
+    a1_ = c.a1 / c.a0;
+    a2_ = c.a2 / c.a0;
+}
+
 Biquad Biquad::LowPass(double rate, double hz, double q) {
     Biquad f;
     f.SetLowPass(rate, hz, q);

@@ -35,6 +35,7 @@ public:
     float Process(float x);
     // Moves the corner while running (for sweeps); keeps the state.
     void SetLowPass(double rate, double hz, double q = 0.707);
+    void SetBandPass(double rate, double hz, double q = 1.0);
 
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;

@@ -1,0 +1,30 @@
+// Where the main form's own pictures live: graphics/builtin/<list>/<name>.img, <list> one of
+// "main" (shell screens), "df" (dogfight set-up), "m" (battle), "mg" (campaign); <name> as the game
+// looks it up (case kept, the game folder matches without regard to case).
+#pragma once
+
+#include "Art.h"
+
+#include <string>
+
+namespace artgen {
+
+inline std::string BuiltinPath(const std::string& list, const std::string& name) {
+    return "graphics/builtin/" + list + "/" + name + ".img";
+}
+
+void RegisterBuiltinMain(Registry& reg);
+void RegisterBuiltinDogfight(Registry& reg);
+void RegisterBuiltinCampaign(Registry& reg);
+void RegisterBuiltinBattle(Registry& reg);
+
+void RegisterIntro(Registry& reg);
+void RegisterMenuAndCredits(Registry& reg);
+void RegisterOptionsScreen(Registry& reg);
+void RegisterSelectorScreen(Registry& reg);
+void RegisterDogfightScreen(Registry& reg);
+
+void RegisterEffects(Registry& reg);
+void RegisterMusic(Registry& reg);
+
+} // namespace artgen
