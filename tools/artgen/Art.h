@@ -4,7 +4,9 @@
 //   graphics/...          pictures, extension ".img" (24-bit Windows BMP)
 //   graphics/builtin/<list>/<name>.img
 //                         the pictures the main form carries in its four picture lists; <list> is the
-//                         list's name in lower case, <name> the picture's name as the game looks it up
+//                         list's name in lower case ("dximagelistmain", "dximagelistdf", "dximagelistm",
+//                         "dximagelistmg"), <name> the picture's name as the game looks it up (Builtin.h)
+//   sounds/snapshot.wav   the sound the main form carries (not in sounds/sounds.kvl)
 //   sounds/...            sounds, extension ".wav" (RIFF PCM 16-bit)
 //   sounds/music/...      music loops (22.05 kHz stereo)
 //

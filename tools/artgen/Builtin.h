@@ -1,6 +1,8 @@
-// Where the main form's own pictures live: graphics/builtin/<list>/<name>.img, <list> one of
-// "main" (shell screens), "df" (dogfight set-up), "m" (battle), "mg" (campaign); <name> as the game
-// looks it up (case kept, the game folder matches without regard to case).
+// Where the main form's own pictures live: graphics/builtin/<list>/<name>.img, <list> the picture
+// list's name in lower case: "dximagelistmain" (shell screens), "dximagelistdf" (dogfight set-up),
+// "dximagelistm" (battle), "dximagelistmg" (campaign); <name> as the game looks it up (case kept, the
+// game folder matches without regard to case). The battle list's pictures and the campaign's star
+// pictures are drawn by the battle and planet modules.
 #pragma once
 
 #include "Art.h"
@@ -16,7 +18,6 @@ inline std::string BuiltinPath(const std::string& list, const std::string& name)
 void RegisterBuiltinMain(Registry& reg);
 void RegisterBuiltinDogfight(Registry& reg);
 void RegisterBuiltinCampaign(Registry& reg);
-void RegisterBuiltinBattle(Registry& reg);
 
 void RegisterIntro(Registry& reg);
 void RegisterMenuAndCredits(Registry& reg);

@@ -1,5 +1,5 @@
-// The campaign's own list: stars of the map and of the system screen, buttons, map icons, location
-// pictures and the landing report vignettes.
+// The campaign's own list: buttons, map icons, location pictures and the landing report vignettes
+// (its star pictures come with the planets).
 #include "Builtin.h"
 #include "Draw.h"
 
@@ -13,73 +13,8 @@ namespace {
 using namespace draw;
 constexpr double Pi = 3.14159265358979323846;
 
-struct StarColour {
-    const char* name;
-    uint32_t rgb;
-};
-const StarColour StarColours[] = {{"Yellow", 0xffd84a}, {"Orange", 0xff9a3a}, {"Red", 0xff4a3a},
-                                  {"White", 0xf2f5ff},  {"Blue", 0x7fb0ff},   {"Green", 0x7fffa0}};
-
 void Add(Registry& reg, const std::string& name, int w, int h, Key key, DrawFn fn) {
-    reg.AddPicture(BuiltinPath("mg", name), w, h, key, std::move(fn));
-}
-
-void MapStar(cairo_t* cr, PictureContext& c, Colour colour) {
-    const double r = c.width / 2.0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.3, colour.r, colour.g, colour.b, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.75, colour.r * 0.6, colour.g * 0.6, colour.b * 0.6, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
-void BigStar(cairo_t* cr, PictureContext& c, Colour colour) {
-    const double cx = c.width / 2.0;
-    const double r = c.width * 0.34;
-    // Corona: soft rays around the disc.
-    cairo_save(cr);
-    cairo_translate(cr, cx, cx);
-    for (int i = 0; i < 48; ++i) {
-        const double a = 2 * Pi * i / 48 + c.rng.Range(-0.05, 0.05);
-        const double len = r * c.rng.Range(1.2, 1.45);
-        cairo_pattern_t* ray = cairo_pattern_create_radial(0, 0, r * 0.9, 0, 0, len);
-        cairo_pattern_add_color_stop_rgba(ray, 0, colour.r, colour.g, colour.b, 0.9);
-        cairo_pattern_add_color_stop_rgba(ray, 1, colour.r, colour.g, colour.b, 0);
-        cairo_set_source(cr, ray);
-        cairo_move_to(cr, 0, 0);
-        cairo_arc(cr, 0, 0, len, a - 0.05, a + 0.05);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_pattern_destroy(ray);
-    }
-    cairo_restore(cr);
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cx, r * 0.8, cx, cx, r * 1.3);
-    cairo_pattern_add_color_stop_rgba(halo, 0, colour.r, colour.g, colour.b, 0.95);
-    cairo_pattern_add_color_stop_rgba(halo, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
-    // The disc, with limb darkening and a few granules.
-    cairo_pattern_t* disc = cairo_pattern_create_radial(cx - r * 0.2, cx - r * 0.2, 0, cx, cx, r);
-    cairo_pattern_add_color_stop_rgb(disc, 0, 1, 1, 0.97);
-    cairo_pattern_add_color_stop_rgb(disc, 0.5, std::min(1.0, colour.r * 1.1 + 0.25),
-                                     std::min(1.0, colour.g * 1.1 + 0.25),
-                                     std::min(1.0, colour.b * 1.1 + 0.25));
-    cairo_pattern_add_color_stop_rgb(disc, 1, colour.r * 0.8, colour.g * 0.7, colour.b * 0.7);
-    cairo_set_source(cr, disc);
-    cairo_arc(cr, cx, cx, r, 0, 2 * Pi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(disc);
-    for (int i = 0; i < 60; ++i) {
-        const double a = c.rng.Range(0, 2 * Pi);
-        const double d = r * std::sqrt(c.rng.Uniform()) * 0.92;
-        cairo_arc(cr, cx + d * std::cos(a), cx + d * std::sin(a), c.rng.Range(1.0, 3.0), 0, 2 * Pi);
-        cairo_set_source_rgba(cr, 1, 1, 0.9, c.rng.Range(0.05, 0.18));
-        cairo_fill(cr);
-    }
+    reg.AddPicture(BuiltinPath("dximagelistmg", name), w, h, key, std::move(fn));
 }
 
 DrawFn SpeedButton(int speed) {
@@ -361,13 +296,6 @@ DrawFn Report(int stage) {
 } // namespace
 
 void RegisterBuiltinCampaign(Registry& reg) {
-    for (const StarColour& s : StarColours) {
-        const Colour colour = Hex(s.rgb);
-        Add(reg, std::string(s.name) + "_star", 13, 13, Key::Black,
-            [colour](cairo_t* cr, PictureContext& c) { MapStar(cr, c, colour); });
-        Add(reg, std::string(s.name) + "_big", 122, 122, Key::Black,
-            [colour](cairo_t* cr, PictureContext& c) { BigStar(cr, c, colour); });
-    }
     for (int i = 0; i < 4; ++i) {
         Add(reg, "speed" + std::to_string(i), 24, 11, Key::Red, SpeedButton(i));
     }

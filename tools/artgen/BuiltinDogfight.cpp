@@ -14,7 +14,7 @@ const Colour SideOne = Hex(palette::Accent);
 const Colour SideTwo = Hex(palette::Warm);
 
 void Add(Registry& reg, const std::string& name, int w, int h, DrawFn fn) {
-    reg.AddPicture(BuiltinPath("df", name), w, h, Key::Red, std::move(fn));
+    reg.AddPicture(BuiltinPath("dximagelistdf", name), w, h, Key::Red, std::move(fn));
 }
 
 // A small button with a plus or minus sign in the side's colour.

@@ -7,7 +7,6 @@ void RegisterBuiltinLists(Registry& reg) {
     RegisterBuiltinMain(reg);
     RegisterBuiltinDogfight(reg);
     RegisterBuiltinCampaign(reg);
-    RegisterBuiltinBattle(reg);
     reg.AddFolder("screenshots");
     reg.AddFolder("saves");
 }

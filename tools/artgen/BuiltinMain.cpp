@@ -12,7 +12,7 @@ using namespace draw;
 
 void AddLabelled(Registry& reg, const std::string& name, int w, int h, const std::string& label, Look look,
                  Colour accent = Hex(palette::Accent)) {
-    reg.AddPicture(BuiltinPath("main", name), w, h, Key::Red,
+    reg.AddPicture(BuiltinPath("dximagelistmain", name), w, h, Key::Red,
                    [label, look, accent](cairo_t* cr, PictureContext& c) {
                        ButtonStyle style;
                        style.accent = accent;
@@ -69,21 +69,23 @@ void RegisterBuiltinMain(Registry& reg) {
     for (const Entry& e : options) {
         AddLabelled(reg, e.name, e.w, 23, e.label, Look::Plain);
     }
-    reg.AddPicture(BuiltinPath("main", "opa_l"), 24, 23, Key::Red, [](cairo_t* cr, PictureContext& c) {
-        ArrowButton(cr, 0, 0, c.width, c.height, Direction::Left, Look::Plain);
-    });
-    reg.AddPicture(BuiltinPath("main", "opa_r"), 24, 23, Key::Red, [](cairo_t* cr, PictureContext& c) {
-        ArrowButton(cr, 0, 0, c.width, c.height, Direction::Right, Look::Plain);
-    });
+    reg.AddPicture(BuiltinPath("dximagelistmain", "opa_l"), 24, 23, Key::Red,
+                   [](cairo_t* cr, PictureContext& c) {
+                       ArrowButton(cr, 0, 0, c.width, c.height, Direction::Left, Look::Plain);
+                   });
+    reg.AddPicture(BuiltinPath("dximagelistmain", "opa_r"), 24, 23, Key::Red,
+                   [](cairo_t* cr, PictureContext& c) {
+                       ArrowButton(cr, 0, 0, c.width, c.height, Direction::Right, Look::Plain);
+                   });
     AddLabelled(reg, "cont_but", 73, 18, "CONTINUE", Look::Lit);
     AddLabelled(reg, "canc_but", 73, 18, "CANCEL", Look::Plain);
-    reg.AddPicture(BuiltinPath("main", "scroll_up"), 236, 12, Key::Red, [](cairo_t* cr, PictureContext& c) {
-        ScrollButton(cr, 0, 0, c.width, c.height, Direction::Up);
-    });
-    reg.AddPicture(BuiltinPath("main", "scroll_down"), 236, 12, Key::Red, [](cairo_t* cr, PictureContext& c) {
-        ScrollButton(cr, 0, 0, c.width, c.height, Direction::Down);
-    });
-    reg.AddPicture(BuiltinPath("main", "cursor"), 16, 22, Key::Black, DrawCursor);
+    reg.AddPicture(
+        BuiltinPath("dximagelistmain", "scroll_up"), 236, 12, Key::Red,
+        [](cairo_t* cr, PictureContext& c) { ScrollButton(cr, 0, 0, c.width, c.height, Direction::Up); });
+    reg.AddPicture(
+        BuiltinPath("dximagelistmain", "scroll_down"), 236, 12, Key::Red,
+        [](cairo_t* cr, PictureContext& c) { ScrollButton(cr, 0, 0, c.width, c.height, Direction::Down); });
+    reg.AddPicture(BuiltinPath("dximagelistmain", "cursor"), 16, 22, Key::Black, DrawCursor);
 }
 
 } // namespace artgen

@@ -187,12 +187,21 @@ void Art3(cairo_t* cr, PictureContext& c) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    for (int i = 0; i < 7; ++i) {
-        const double x = c.rng.Range(50, 250);
-        const double y = c.rng.Range(70, 230);
-        const double r = c.rng.Range(14, 34);
-        Glow(cr, x, y, r, Hex(0xff7a2a, 0.95));
-        Glow(cr, x, y, r * 0.4, Hex(0xfff0a0, 0.95));
+    for (int i = 0; i < 6; ++i) {
+        const double x = c.rng.Range(70, 230);
+        const double y = c.rng.Range(90, 210);
+        const double r = c.rng.Range(22, 46);
+        Nebula(cr, c.rng, x, y, r * 1.3, Hex(0x6a2a1a), 3.5); // smoke
+        Glow(cr, x, y, r, Hex(0xff6a1a, 1.0));
+        Glow(cr, x, y, r * 0.6, Hex(0xffb040, 1.0));
+        Glow(cr, x, y, r * 0.3, Hex(0xfff6d0, 1.0));
+        for (int k = 0; k < 10; ++k) { // sparks
+            const double a = c.rng.Range(0, 2 * Pi);
+            const double d = r * c.rng.Range(0.6, 1.4);
+            cairo_arc(cr, x + d * std::cos(a), y + d * std::sin(a), 0.9, 0, 2 * Pi);
+            cairo_set_source_rgba(cr, 1, 0.85, 0.5, 0.9);
+            cairo_fill(cr);
+        }
     }
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 5; ++i) { // weapon fire

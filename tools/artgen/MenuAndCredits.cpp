@@ -39,7 +39,7 @@ void Credits(cairo_t* cr, PictureContext& c) {
     scenery::TitleLogo(cr, 400, 110, 48);
     Caption(cr, "CREDITS", 400, 172, 20, Hex(0xd8ecff), Hex(palette::Accent));
     PanelStyle panel;
-    panel.opacity = 0.82;
+    panel.opacity = 0.93;
     SteelPanel(cr, 170, 208, 460, 236, panel);
     // Rules between the three groups of lines the game writes.
     cairo_set_line_width(cr, 1);
