@@ -8,7 +8,8 @@
 namespace zt {
 
 std::string CanvasCall::ToString() const {
-    std::string out = op + "(";
+    std::string out = op;
+    out += '(';
     bool first = true;
     const auto separate = [&] {
         if (!first) {
@@ -26,9 +27,14 @@ std::string CanvasCall::ToString() const {
     }
     for (const Point& p : points) {
         separate();
-        out += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        out += '(';
+        out += std::to_string(p.x);
+        out += ", ";
+        out += std::to_string(p.y);
+        out += ')';
     }
-    return out + ")";
+    out += ')';
+    return out;
 }
 
 size_t RecordingCanvas::Count(std::string_view op) const {
