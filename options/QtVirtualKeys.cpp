@@ -1,0 +1,120 @@
+#include "options/QtVirtualKeys.h"
+
+#include "common/VirtualKeys.h"
+
+namespace zt::options {
+namespace {
+
+struct KeyCode {
+    int qtKey;
+    int code;
+};
+
+// Keys of the main block; a shifted symbol gives the code of the key that types it.
+constexpr KeyCode kMainKeys[] = {
+    {Qt::Key_Backspace, vk::Back},
+    {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},
+    {Qt::Key_Shift, vk::Shift},
+    {Qt::Key_Control, vk::Control},
+    {Qt::Key_Alt, vk::Menu},
+    {Qt::Key_AltGr, vk::Menu},
+    {Qt::Key_Pause, vk::Pause},
+    {Qt::Key_CapsLock, vk::Capital},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::Prior},
+    {Qt::Key_PageDown, vk::Next},
+    {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
+    {Qt::Key_Print, vk::Snapshot},
+    {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},
+    {Qt::Key_Meta, vk::LWin},
+    {Qt::Key_Super_L, vk::LWin},
+    {Qt::Key_Super_R, vk::RWin},
+    {Qt::Key_Menu, vk::Apps},
+    {Qt::Key_NumLock, vk::NumLock},
+    {Qt::Key_ScrollLock, vk::Scroll},
+    {Qt::Key_ParenRight, vk::Key0},
+    {Qt::Key_Exclam, vk::Key0 + 1},
+    {Qt::Key_At, vk::Key0 + 2},
+    {Qt::Key_NumberSign, vk::Key0 + 3},
+    {Qt::Key_Dollar, vk::Key0 + 4},
+    {Qt::Key_Percent, vk::Key0 + 5},
+    {Qt::Key_AsciiCircum, vk::Key0 + 6},
+    {Qt::Key_Ampersand, vk::Key0 + 7},
+    {Qt::Key_Asterisk, vk::Key0 + 8},
+    {Qt::Key_ParenLeft, vk::Key0 + 9},
+    {Qt::Key_Semicolon, vk::Oem1},
+    {Qt::Key_Colon, vk::Oem1},
+    {Qt::Key_Equal, vk::OemPlus},
+    {Qt::Key_Plus, vk::OemPlus},
+    {Qt::Key_Comma, vk::OemComma},
+    {Qt::Key_Less, vk::OemComma},
+    {Qt::Key_Minus, vk::OemMinus},
+    {Qt::Key_Underscore, vk::OemMinus},
+    {Qt::Key_Period, vk::OemPeriod},
+    {Qt::Key_Greater, vk::OemPeriod},
+    {Qt::Key_Slash, vk::Oem2},
+    {Qt::Key_Question, vk::Oem2},
+    {Qt::Key_QuoteLeft, vk::Oem3},
+    {Qt::Key_AsciiTilde, vk::Oem3},
+    {Qt::Key_BracketLeft, vk::Oem4},
+    {Qt::Key_BraceLeft, vk::Oem4},
+    {Qt::Key_Backslash, vk::Oem5},
+    {Qt::Key_Bar, vk::Oem5},
+    {Qt::Key_BracketRight, vk::Oem6},
+    {Qt::Key_BraceRight, vk::Oem6},
+    {Qt::Key_Apostrophe, vk::Oem7},
+    {Qt::Key_QuoteDbl, vk::Oem7},
+};
+
+// Keys of the numeric pad, with Num Lock on (digits, point) and off (cursor keys).
+constexpr KeyCode kPadKeys[] = {
+    {Qt::Key_Insert, vk::Numpad0},       {Qt::Key_End, vk::Numpad0 + 1},   {Qt::Key_Down, vk::Numpad0 + 2},
+    {Qt::Key_PageDown, vk::Numpad0 + 3}, {Qt::Key_Left, vk::Numpad0 + 4},  {Qt::Key_Clear, vk::Numpad0 + 5},
+    {Qt::Key_Right, vk::Numpad0 + 6},    {Qt::Key_Home, vk::Numpad0 + 7},  {Qt::Key_Up, vk::Numpad0 + 8},
+    {Qt::Key_PageUp, vk::Numpad0 + 9},   {Qt::Key_Asterisk, vk::Multiply}, {Qt::Key_Plus, vk::Add},
+    {Qt::Key_Minus, vk::Subtract},       {Qt::Key_Period, vk::Decimal},    {Qt::Key_Comma, vk::Decimal},
+    {Qt::Key_Delete, vk::Decimal},       {Qt::Key_Slash, vk::Divide},      {Qt::Key_Enter, vk::Return},
+    {Qt::Key_Return, vk::Return},
+};
+
+std::optional<int> Find(const auto& table, int key) {
+    for (const auto& entry : table) {
+        if (entry.qtKey == key) {
+            return entry.code;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            return vk::Numpad0 + (key - Qt::Key_0);
+        }
+        if (const auto code = Find(kPadKeys, key)) {
+            return code;
+        }
+    }
+    // Qt's codes for letters and digits are their ASCII capitals, as are the virtual-key codes.
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return key;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return vk::F1 + (key - Qt::Key_F1);
+    }
+    return Find(kMainKeys, key);
+}
+
+} // namespace zt::options

@@ -1,0 +1,14 @@
+#include "common/Paths.h"
+#include "options/OptionsForm.h"
+#include "options/Settings.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(zt::options::kTitle);
+    QApplication::setApplicationDisplayName(zt::options::kTitle);
+    TfmOptions fmOptions(zt::Paths::ExecutableDir() / zt::options::kConfigFileName);
+    fmOptions.show();
+    return QApplication::exec();
+}

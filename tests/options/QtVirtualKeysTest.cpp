@@ -1,0 +1,78 @@
+#include "options/QtVirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace zt::options {
+namespace {
+
+struct KeyCase {
+    const char* what;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+};
+
+TEST(QtVirtualKeys, KeysBecomeTheirWindowsCodes) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    const KeyCase cases[] = {
+        {"letter", Qt::Key_A, none, 65},
+        {"shifted letter", Qt::Key_Z, Qt::ShiftModifier, 90},
+        {"digit", Qt::Key_0, none, 48},
+        {"digit", Qt::Key_9, none, 57},
+        {"F1", Qt::Key_F1, none, 112},
+        {"F12", Qt::Key_F12, none, 123},
+        {"Escape", Qt::Key_Escape, none, 27},
+        {"Tab", Qt::Key_Tab, none, 9},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {"Space", Qt::Key_Space, none, 32},
+        {"Return", Qt::Key_Return, none, 13},
+        {"Backspace", Qt::Key_Backspace, none, 8},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, 16},
+        {"Control", Qt::Key_Control, Qt::ControlModifier, 17},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier, 18},
+        {"Caps Lock", Qt::Key_CapsLock, none, 20},
+        {"arrow", Qt::Key_Left, none, 37},
+        {"arrow", Qt::Key_Down, none, 40},
+        {"Page Up", Qt::Key_PageUp, none, 33},
+        {"Insert", Qt::Key_Insert, none, 45},
+        {"Delete", Qt::Key_Delete, none, 46},
+        {"semicolon", Qt::Key_Semicolon, none, 186},
+        {"equals", Qt::Key_Equal, none, 187},
+        {"plus on the main block", Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {"minus on the main block", Qt::Key_Minus, none, 189},
+        {"slash on the main block", Qt::Key_Slash, none, 191},
+        {"grave", Qt::Key_QuoteLeft, none, 192},
+        {"brackets", Qt::Key_BracketLeft, none, 219},
+        {"backslash", Qt::Key_Backslash, none, 220},
+        {"apostrophe", Qt::Key_Apostrophe, none, 222},
+        {"shifted digit", Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {"shifted digit", Qt::Key_ParenRight, Qt::ShiftModifier, 48},
+        {"pad digit", Qt::Key_0, pad, 96},
+        {"pad digit", Qt::Key_8, pad, 104},
+        {"pad 8 without Num Lock", Qt::Key_Up, pad, 104},
+        {"pad 5 without Num Lock", Qt::Key_Clear, pad, 101},
+        {"pad 0 without Num Lock", Qt::Key_Insert, pad, 96},
+        {"pad plus", Qt::Key_Plus, pad, 107},
+        {"pad minus", Qt::Key_Minus, pad, 109},
+        {"pad times", Qt::Key_Asterisk, pad, 106},
+        {"pad divide", Qt::Key_Slash, pad, 111},
+        {"pad point", Qt::Key_Period, pad, 110},
+        {"pad point without Num Lock", Qt::Key_Delete, pad, 110},
+        {"pad Enter", Qt::Key_Enter, pad, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(VirtualKeyFromQt(c.qtKey, c.modifiers), c.code);
+    }
+}
+
+TEST(QtVirtualKeys, KeysWithoutACodeGiveNone) {
+    for (const int key :
+         {int(Qt::Key_unknown), int(Qt::Key_VolumeUp), int(Qt::Key_Launch0), int(Qt::Key_Eacute)}) {
+        EXPECT_EQ(VirtualKeyFromQt(key, Qt::NoModifier), std::nullopt) << key;
+    }
+}
+
+} // namespace
+} // namespace zt::options
