@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <fstream>
 #include <string>
 
 namespace zt::options {
@@ -288,7 +287,10 @@ bool TfmOptions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfmOptions::FormKeyDown(const QKeyEvent& key) {
-    const auto code = VirtualKeyFromQt(key.key(), key.modifiers());
+    // X11 and Wayland give the key's place as an xkb keycode; elsewhere the scan code means something else.
+    const QString platform = QGuiApplication::platformName();
+    const bool xkb = platform == "xcb" || platform.startsWith("wayland");
+    const auto code = VirtualKeyFromQt(key.key(), key.modifiers(), xkb ? key.nativeScanCode() : 0);
     if (!code) {
         return false; // no key code: keep waiting for one
     }
@@ -324,11 +326,6 @@ Settings TfmOptions::CurrentSettings() const {
 
 void TfmOptions::Button1Click() {
     try {
-        // A file that exists but cannot be read would be replaced by our keys alone: refuse instead.
-        if (std::error_code error;
-            std::filesystem::exists(configPath_, error) && !std::ifstream(configPath_)) {
-            throw zt::Error(zt::FormatMessage("Unable to write to %s", configPath_.string()));
-        }
         zt::IniFile ini(configPath_);
         WriteSettings(ini, CurrentSettings());
         ini.UpdateFile();

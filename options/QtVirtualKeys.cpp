@@ -87,6 +87,108 @@ constexpr KeyCode kPadKeys[] = {
     {Qt::Key_Return, vk::Return},
 };
 
+// Linux key codes (the window system's keycode - 8) of the keys the game reads by place.
+constexpr KeyCode kLinuxKeys[] = {
+    {1, vk::Escape},
+    {2, vk::Key0 + 1},
+    {3, vk::Key0 + 2},
+    {4, vk::Key0 + 3},
+    {5, vk::Key0 + 4},
+    {6, vk::Key0 + 5},
+    {7, vk::Key0 + 6},
+    {8, vk::Key0 + 7},
+    {9, vk::Key0 + 8},
+    {10, vk::Key0 + 9},
+    {11, vk::Key0},
+    {12, vk::OemMinus},
+    {13, vk::OemPlus},
+    {14, vk::Back},
+    {15, vk::Tab},
+    {16, 'Q'},
+    {17, 'W'},
+    {18, 'E'},
+    {19, 'R'},
+    {20, 'T'},
+    {21, 'Y'},
+    {22, 'U'},
+    {23, 'I'},
+    {24, 'O'},
+    {25, 'P'},
+    {26, vk::Oem4},
+    {27, vk::Oem6},
+    {28, vk::Return},
+    {29, vk::Control},
+    {30, 'A'},
+    {31, 'S'},
+    {32, 'D'},
+    {33, 'F'},
+    {34, 'G'},
+    {35, 'H'},
+    {36, 'J'},
+    {37, 'K'},
+    {38, 'L'},
+    {39, vk::Oem1},
+    {40, vk::Oem7},
+    {41, vk::Oem3},
+    {42, vk::Shift},
+    {43, vk::Oem5},
+    {44, 'Z'},
+    {45, 'X'},
+    {46, 'C'},
+    {47, 'V'},
+    {48, 'B'},
+    {49, 'N'},
+    {50, 'M'},
+    {51, vk::OemComma},
+    {52, vk::OemPeriod},
+    {53, vk::Oem2},
+    {54, vk::Shift},
+    {55, vk::Multiply},
+    {56, vk::Menu},
+    {57, vk::Space},
+    {58, vk::Capital},
+    {69, vk::NumLock},
+    {70, vk::Scroll},
+    {71, vk::Numpad0 + 7},
+    {72, vk::Numpad0 + 8},
+    {73, vk::Numpad0 + 9},
+    {74, vk::Subtract},
+    {75, vk::Numpad0 + 4},
+    {76, vk::Numpad0 + 5},
+    {77, vk::Numpad0 + 6},
+    {78, vk::Add},
+    {79, vk::Numpad0 + 1},
+    {80, vk::Numpad0 + 2},
+    {81, vk::Numpad0 + 3},
+    {82, vk::Numpad0},
+    {83, vk::Decimal},
+    {86, vk::Oem102},
+    {87, vk::F(11)},
+    {88, vk::F(12)},
+    {96, vk::Return},
+    {97, vk::Control},
+    {98, vk::Divide},
+    {99, vk::Snapshot},
+    {100, vk::Menu},
+    {102, vk::Home},
+    {103, vk::Up},
+    {104, vk::Prior},
+    {105, vk::Left},
+    {106, vk::Right},
+    {107, vk::End},
+    {108, vk::Down},
+    {109, vk::Next},
+    {110, vk::Insert},
+    {111, vk::Delete},
+    {119, vk::Pause},
+    {121, vk::Separator},
+    {125, vk::LWin},
+    {126, vk::RWin},
+    {127, vk::Apps},
+};
+constexpr unsigned kXkbKeycodeOffset = 8;
+constexpr int kLinuxF1 = 59, kLinuxF10 = 68, kLinuxF13 = 183, kLinuxF24 = 194;
+
 std::optional<int> Find(const auto& table, int key) {
     for (const auto& entry : table) {
         if (entry.qtKey == key) {
@@ -96,9 +198,28 @@ std::optional<int> Find(const auto& table, int key) {
     return std::nullopt;
 }
 
+std::optional<int> FromLinuxKey(int linuxKey) {
+    if (linuxKey >= kLinuxF1 && linuxKey <= kLinuxF10) {
+        return vk::F1 + (linuxKey - kLinuxF1);
+    }
+    if (linuxKey >= kLinuxF13 && linuxKey <= kLinuxF24) {
+        return vk::F(13) + (linuxKey - kLinuxF13);
+    }
+    return Find(kLinuxKeys, linuxKey);
+}
+
 } // namespace
 
-std::optional<int> VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
+std::optional<int> VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers, unsigned xkbKeycode) {
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (letter) {
+        return key;
+    }
+    if (xkbKeycode > kXkbKeycodeOffset) {
+        if (const auto code = FromLinuxKey(static_cast<int>(xkbKeycode - kXkbKeycodeOffset))) {
+            return code;
+        }
+    }
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             return vk::Numpad0 + (key - Qt::Key_0);
@@ -108,7 +229,7 @@ std::optional<int> VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
         }
     }
     // Qt's codes for letters and digits are their ASCII capitals, as are the virtual-key codes.
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    if (letter || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return key;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {

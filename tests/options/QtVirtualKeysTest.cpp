@@ -67,6 +67,35 @@ TEST(QtVirtualKeys, KeysBecomeTheirWindowsCodes) {
     }
 }
 
+TEST(QtVirtualKeys, AKeysPlaceDecidesWhereTheWindowSystemGivesIt) {
+    struct PlaceCase {
+        const char* what;
+        int qtKey;
+        unsigned xkbKeycode;
+        int code;
+    };
+    const PlaceCase cases[] = {
+        {"letter follows the layout (Z on a German Y key)", Qt::Key_Z, 29 + 8, 90},
+        {"letter follows the layout (A on a French Q key)", Qt::Key_A, 16 + 8, 65},
+        {"non-Latin letter keeps its place", 0x0444 /* Cyrillic ef */, 30 + 8, 65},
+        {"German sharp s is the minus key", Qt::Key_ssharp, 12 + 8, 189},
+        {"French ampersand is the 1 key", Qt::Key_Ampersand, 2 + 8, 49},
+        {"the key beside left Shift", Qt::Key_Less, 86 + 8, 226},
+        {"pad 8 without Num Lock", Qt::Key_Up, 72 + 8, 104},
+        {"right Control", Qt::Key_Control, 97 + 8, 17},
+        {"F10", Qt::Key_F10, 68 + 8, 121},
+        {"F11", Qt::Key_F11, 87 + 8, 122},
+        {"F13", Qt::Key_F13, 183 + 8, 124},
+        {"arrow", Qt::Key_Left, 105 + 8, 37},
+        {"pad Enter", Qt::Key_Enter, 96 + 8, 13},
+        {"unknown place falls back to the Qt key", Qt::Key_Escape, 240 + 8, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(VirtualKeyFromQt(c.qtKey, Qt::NoModifier, c.xkbKeycode), c.code);
+    }
+}
+
 TEST(QtVirtualKeys, KeysWithoutACodeGiveNone) {
     for (const int key :
          {int(Qt::Key_unknown), int(Qt::Key_VolumeUp), int(Qt::Key_Launch0), int(Qt::Key_Eacute)}) {
