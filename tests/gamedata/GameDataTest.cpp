@@ -1,0 +1,439 @@
+// The data-set test: the built game folder holds every file its data and lists name, in the sizes and
+// key colours the screens rely on, and the data sets agree with each other.
+#include "GameFiles.h"
+
+#include "common/ColorNames.h"
+#include "common/IniFile.h"
+#include "common/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zt::gamedata {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+constexpr Pixel Black{0, 0, 0};
+constexpr Pixel Red{255, 0, 0};
+
+// A picture the folder must hold; fails the test (with the name) when it is missing or not 24-bit.
+std::optional<Bitmap> Picture(const std::string& relative) {
+    const auto path = Find(relative);
+    if (!path) {
+        ADD_FAILURE() << "missing picture " << relative;
+        return std::nullopt;
+    }
+    std::string error;
+    auto bmp = ReadBitmap(*path, error);
+    if (!bmp) {
+        ADD_FAILURE() << relative << ": " << error;
+    }
+    return bmp;
+}
+
+void ExpectSize(const std::string& relative, int width, int height) {
+    if (const auto bmp = Picture(relative)) {
+        EXPECT_EQ(bmp->width, width) << relative;
+        EXPECT_EQ(bmp->height, height) << relative;
+    }
+}
+
+// A cut-out on its key colour: the corners are exactly the key, and on a red key no pixel comes near
+// red without being it (antialiased edges would show as a red fringe).
+void ExpectKeyed(const std::string& relative, const Bitmap& bmp, Pixel key) {
+    for (auto [x, y] :
+         {std::pair{0, 0}, {bmp.width - 1, 0}, {0, bmp.height - 1}, {bmp.width - 1, bmp.height - 1}}) {
+        EXPECT_EQ(bmp.At(x, y), key) << relative << " corner " << x << "," << y;
+    }
+    if (key == Red) {
+        const auto nearRed = std::count_if(bmp.pixels.begin(), bmp.pixels.end(), [](Pixel p) {
+            return !(p == Red) && p.r >= 200 && p.g <= 40 && p.b <= 40;
+        });
+        EXPECT_EQ(nearRed, 0) << relative << " has pixels close to the red key";
+    }
+}
+
+void ExpectSound(const std::string& relative) {
+    const auto path = Find(relative);
+    if (!path) {
+        ADD_FAILURE() << "missing sound " << relative;
+        return;
+    }
+    std::string error;
+    const auto wave = ReadWave(*path, error);
+    ASSERT_TRUE(wave) << relative << ": " << error;
+    EXPECT_EQ(wave->bitsPerSample, 16) << relative;
+    EXPECT_GT(wave->dataBytes, 0u) << relative;
+    EXPECT_TRUE(wave->sampleRate == 22050 || wave->sampleRate == 44100) << relative;
+}
+
+// One data set: the base data (empty prefix) or an add-on ("add-ons\" + its prefix word).
+struct DataSet {
+    std::string prefix;
+    IniFile ships;
+    IniFile races;
+};
+
+std::vector<DataSet> DataSets() {
+    std::vector<std::string> prefixes{""};
+    const IniFile addOns = Load("data\\add-ons\\add-ons.kvl");
+    for (const std::string& section : addOns.ReadSections()) {
+        prefixes.push_back("add-ons\\" + addOns.ReadString(section, "PREFIX", ""));
+    }
+    std::vector<DataSet> sets;
+    for (const std::string& prefix : prefixes) {
+        sets.push_back(
+            {prefix, Load("data\\" + prefix + "ships.kvl"), Load("data\\" + prefix + "races.kvl")});
+    }
+    return sets;
+}
+
+std::vector<std::string> OfferedShips(const DataSet& set) {
+    std::vector<std::string> offered;
+    for (const std::string& ship : set.ships.ReadSections()) {
+        if (set.ships.ReadBool(ship, "DF_INCLUDE", true)) {
+            offered.push_back(ship);
+        }
+    }
+    return offered;
+}
+
+TEST(GameData, RacesShipsAndPlanetsTheScreensSelect) {
+    const std::vector<std::string> planets = Load("data\\planets.kvl").ReadSections();
+    ASSERT_FALSE(planets.empty());
+    EXPECT_EQ(planets.back(), "NOPLANET");
+    EXPECT_GE(planets.size(), 5u) << "at least four planets besides NOPLANET";
+    const IniFile races = Load("data\\races.kvl");
+    EXPECT_TRUE(races.SectionExists("TFG")) << "the dogfight set-up selects TFG";
+    EXPECT_TRUE(races.SectionExists("SES")) << "the campaign's player race";
+    size_t raceCount = 0, shipCount = 0;
+    for (const DataSet& set : DataSets()) {
+        raceCount += set.races.ReadSections().size();
+        shipCount += OfferedShips(set).size();
+    }
+    EXPECT_GE(raceCount, 4u);
+    EXPECT_GE(shipCount, 4u);
+}
+
+TEST(GameData, OfferedShipsAndRacesBelongTogether) {
+    const std::vector<DataSet> sets = DataSets();
+    std::set<std::string> allRaces, racesWithShips;
+    for (const DataSet& set : sets) {
+        for (const std::string& race : set.races.ReadSections()) {
+            allRaces.insert(race);
+        }
+    }
+    for (const DataSet& set : sets) {
+        for (const std::string& ship : OfferedShips(set)) {
+            const std::string race = set.ships.ReadString(ship, "RACE", "");
+            EXPECT_TRUE(allRaces.count(race)) << ship << " of data set '" << set.prefix << "' names race '"
+                                              << race << "', which no races file has";
+            racesWithShips.insert(race);
+        }
+    }
+    for (const std::string& race : allRaces) {
+        EXPECT_TRUE(racesWithShips.count(race)) << "race " << race << " has no offered ship";
+    }
+}
+
+TEST(GameData, ShipClassesGiveEveryKeyWithSensibleValues) {
+    const char* booleans[] = {"STARBASE", "CYBERNETIC",  "ORGANIC",  "RESILIANT",
+                              "GRAV",     "DAMAGE_FLEE", "ROTATING", "DF_INCLUDE"};
+    const char* positive[] = {"TURN_RATE", "THRUSTERS", "STRUCTURE", "CREW",
+                              "ENERGY",    "ENERGY_R",  "MAX_SPEED"};
+    for (const DataSet& set : DataSets()) {
+        const IniFile& ships = set.ships;
+        for (const std::string& ship : ships.ReadSections()) {
+            for (const char* key : {"DISP_NAME", "BMP_IMAGE", "RACE", "WEAPON1", "WEAPON2"}) {
+                EXPECT_FALSE(ships.ReadString(ship, key, "").empty()) << ship << " " << key;
+            }
+            for (const char* key : booleans) {
+                const std::string value = ships.ReadString(ship, key, "");
+                EXPECT_TRUE(value == "0" || value == "1") << ship << " " << key << "=" << value;
+            }
+            for (const char* key : positive) {
+                int32_t value = 0;
+                EXPECT_TRUE(ParseIniInteger(ships.ReadString(ship, key, ""), value) && value > 0)
+                    << ship << " " << key << " must be a whole number above 0";
+            }
+            // The computer pilot's planet look-ahead is Round(175 / (thrust x 10)): 0 frames from 35 on.
+            EXPECT_LT(ships.ReadInteger(ship, "THRUSTERS", 0), 340) << ship;
+            EXPECT_TRUE(set.races.SectionExists(ships.ReadString(ship, "RACE", "")) ||
+                        !ships.ReadBool(ship, "DF_INCLUDE", true))
+                << ship << " names a race of another data set";
+        }
+    }
+}
+
+// Weapons are checked once a data set has its weapons file.
+TEST(GameData, ShipWeaponsNameWeaponSections) {
+    for (const DataSet& set : DataSets()) {
+        const auto file = Find("data\\" + set.prefix + "weapons.kvl");
+        if (!file) {
+            continue;
+        }
+        const IniFile weapons(*file);
+        for (const std::string& ship : set.ships.ReadSections()) {
+            for (const char* key : {"WEAPON1", "WEAPON2"}) {
+                const std::string weapon = set.ships.ReadString(ship, key, "");
+                EXPECT_TRUE(weapon == "EMPTY" || weapons.SectionExists(weapon))
+                    << ship << " " << key << "=" << weapon;
+            }
+        }
+    }
+}
+
+TEST(GameData, ShipPicturesPointUpAtThreeTimesTheirSize) {
+    for (const DataSet& set : DataSets()) {
+        for (const std::string& ship : set.ships.ReadSections()) {
+            const std::string base = "ships\\" + set.ships.ReadString(ship, "BMP_IMAGE", "");
+            const auto bmp = Picture(base + ".img");
+            if (!bmp) {
+                continue;
+            }
+            EXPECT_EQ(bmp->width % 3, 0) << base;
+            EXPECT_EQ(bmp->height % 3, 0) << base;
+            EXPECT_GE(bmp->height, bmp->width * 2 / 3) << base << " should be drawn nose up";
+            ExpectKeyed(base, *bmp, Black);
+            if (Find(base + "_fr.img")) {
+                ExpectSize(base + "_fr.img", bmp->width, bmp->height);
+            }
+        }
+    }
+}
+
+TEST(GameData, RacePicturesFitTheirBoxes) {
+    for (const DataSet& set : DataSets()) {
+        for (const std::string& race : set.races.ReadSections()) {
+            const IniFile& races = set.races;
+            for (const char* key : {"DISPLAY_NAME", "FULL_BMP", "PROF", "SHORT_NAME", "R_HOMEWROLD",
+                                    "S_HOMEWROLD", "SPECIES", "CLASS", "GOVERNMENT"}) {
+                EXPECT_FALSE(races.ReadString(race, key, "").empty()) << race << " " << key;
+            }
+            EXPECT_NO_THROW(StringToColor(races.ReadString(race, "COLOR", "clGray"))) << race;
+            const std::string logo = "graphics\\" + races.ReadString(race, "FULL_BMP", "");
+            // The battle's intro and results screens frame the logo at 200 x 200; the status panels and
+            // the carousel show the small one at 50 x 46 between the panel's edge and its ship name.
+            ExpectSize(logo + ".img", 200, 200);
+            ExpectSize(logo + "_small.img", 50, 46);
+            if (const auto bmp = Picture(logo + ".img")) {
+                ExpectKeyed(logo, *bmp, Black);
+            }
+            ExpectSize("graphics\\" + races.ReadString(race, "PROF", "na") + ".img", 88, 88);
+        }
+    }
+    ExpectSize("graphics\\na.img", 88, 88);
+}
+
+TEST(GameData, PlanetsHaveCarouselAndBattlePictures) {
+    const IniFile planets = Load("data\\planets.kvl");
+    for (const std::string& planet : planets.ReadSections()) {
+        const std::string picture = planets.ReadString(planet, "PLANET_BMP", "");
+        EXPECT_EQ(Lower(picture), Lower(planet)) << "the battle loads a planet's picture by its section name";
+        int32_t gravity = -1;
+        EXPECT_TRUE(ParseIniInteger(planets.ReadString(planet, "GRAVITY", ""), gravity) && gravity >= 0)
+            << planet;
+        if (const auto bmp = Picture("graphics\\" + picture + ".img")) {
+            ExpectKeyed(picture, *bmp, Black);
+        }
+    }
+    // The campaign cuts the planet sheet into 5 x 5 frames of 40 x 40.
+    ExpectSize("graphics\\planets.img", 200, 200);
+}
+
+TEST(GameData, AnimationSheetsAreGridsOfTheirFrames) {
+    const IniFile list = Load("graphics\\animations\\animations.kvl");
+    for (const std::string& name : list.ReadSections()) {
+        const int32_t columns = list.ReadInteger(name, "X_COUNT", 0),
+                      rows = list.ReadInteger(name, "Y_COUNT", 0);
+        const int32_t w = list.ReadInteger(name, "X", 0), h = list.ReadInteger(name, "Y", 0);
+        EXPECT_TRUE(columns > 0 && rows > 0 && w > 0 && h > 0) << name;
+        ExpectSize("graphics\\animations\\" + name + ".img", columns * w, rows * h);
+    }
+    ASSERT_TRUE(list.SectionExists("explosion6")) << "the ship explosion";
+    EXPECT_GE(list.ReadInteger("explosion6", "X_COUNT", 0) * list.ReadInteger("explosion6", "Y_COUNT", 0),
+              12);
+}
+
+TEST(GameData, ProjectilePicturesHaveTheirKeyColours) {
+    const IniFile list = Load("graphics\\projectiles\\projs.kvl");
+    const std::vector<std::string> keys = list.ReadSection("PROJECTILES");
+    EXPECT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        int32_t colour = 0;
+        ASSERT_NO_THROW(colour = StringToColor(list.ReadString("PROJECTILES", key, "clBlack"))) << key;
+        const Pixel keyPixel{static_cast<uint8_t>(colour & 255), static_cast<uint8_t>((colour >> 8) & 255),
+                             static_cast<uint8_t>((colour >> 16) & 255)};
+        if (const auto bmp = Picture("graphics\\projectiles\\" + key + ".img")) {
+            ExpectKeyed(key, *bmp, keyPixel);
+        }
+    }
+    // The battle lays these over a shielded or flashing ship.
+    for (const char* shield : {"color_shield", "green_shield"}) {
+        EXPECT_TRUE(list.ValueExists("PROJECTILES", shield)) << shield;
+    }
+}
+
+TEST(GameData, BattleBackgroundsFillTheScreen) {
+    ExpectSize("graphics\\bbattle.img", 800, 600);
+    ExpectSize("graphics\\abattle.img", 800, 600);
+}
+
+TEST(GameData, SoundsAndMusicLoad) {
+    const auto soundsList = Find("sounds\\sounds.kvl");
+    if (!soundsList) {
+        GTEST_SKIP() << "the sounds are not generated yet";
+    }
+    {
+        const IniFile sounds(*soundsList);
+        const std::vector<std::string> keys = sounds.ReadSection("SOUNDS");
+        EXPECT_TRUE(sounds.ValueExists("SOUNDS", "click")) << "the shell plays click on every button";
+        EXPECT_TRUE(sounds.ValueExists("SOUNDS", "explosion1")) << "the ship explosion's sound";
+        for (const std::string& key : keys) {
+            ExpectSound("sounds\\" + key + ".wav");
+        }
+    }
+    const IniFile music = Load("sounds\\music\\music.kvl");
+    const std::vector<std::string> tracks = music.ReadSection("BATTLE");
+    EXPECT_GE(tracks.size(), 2u);
+    for (const std::string& track : tracks) {
+        ExpectSound("sounds\\music\\" + track + ".wav");
+    }
+    ExpectSound("sounds\\music\\intro.wav");
+    ExpectSound("sounds\\music\\loop.wav");
+}
+
+TEST(GameData, IntroHasFourPanelsOfText) {
+    const IniFile intro = Load("data\\intro.kvl");
+    for (int panel = 1; panel <= 4; ++panel) {
+        const std::string section = "INTRO" + std::to_string(panel);
+        const int32_t lines = intro.ReadInteger(section, "LINES", 0);
+        EXPECT_GT(lines, 0) << section;
+        // The panel's text stands beside its picture from x 340 to the screen's edge, 15 pixels a line,
+        // between the intro's black bars.
+        EXPECT_LE(lines, 22) << section;
+        for (int i = 1; i <= lines; ++i) {
+            const std::string key = "L" + std::to_string(i);
+            EXPECT_TRUE(intro.ValueExists(section, key)) << section << " " << key;
+            EXPECT_LE(intro.ReadString(section, key, "").size(), 64u) << section << " " << key;
+        }
+    }
+}
+
+struct Box {
+    const char* file;
+    int width, height;
+};
+
+// Pictures the shell screens draw unscaled where their layout expects them, at the size of that place:
+// buttons at their button's box, backgrounds over the whole screen.
+constexpr Box ShellBoxes[] = {
+    {"graphics\\lgamemenu.img", 800, 600},
+    {"graphics\\credits.img", 800, 600},
+    {"graphics\\lgui.img", 800, 600},
+    {"graphics\\lgui_mask.img", 800, 600},
+    {"graphics\\options.img", 800, 600},
+    {"graphics\\builtin\\dximagelistmain\\start.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\men_load.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\dog.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\credits.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\men_options.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\exit.img", 113, 23},
+    {"graphics\\builtin\\dximagelistmain\\back.img", 59, 23},
+    {"graphics\\builtin\\dximagelistmain\\op1.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\op2.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\op3.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\op4.img", 163, 23},
+    {"graphics\\builtin\\dximagelistmain\\op5.img", 163, 23},
+    {"graphics\\builtin\\dximagelistmain\\op6.img", 163, 23},
+    {"graphics\\builtin\\dximagelistmain\\op7.img", 163, 23},
+    {"graphics\\builtin\\dximagelistmain\\op8.img", 163, 23},
+    {"graphics\\builtin\\dximagelistmain\\op9.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\op10.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\op11.img", 243, 23},
+    {"graphics\\builtin\\dximagelistmain\\opa_l.img", 24, 23},
+    {"graphics\\builtin\\dximagelistmain\\opa_r.img", 24, 23},
+    {"graphics\\builtin\\dximagelistmain\\cont_but.img", 73, 18},
+    {"graphics\\builtin\\dximagelistmain\\canc_but.img", 73, 18},
+    {"graphics\\builtin\\dximagelistmain\\scroll_up.img", 236, 12},
+    {"graphics\\builtin\\dximagelistmain\\scroll_down.img", 236, 12},
+    {"graphics\\builtin\\dximagelistdf\\a_right.img", 12, 54},
+    {"graphics\\builtin\\dximagelistdf\\a_left.img", 12, 54},
+    {"graphics\\builtin\\dximagelistdf\\a_right_big.img", 12, 104},
+    {"graphics\\builtin\\dximagelistdf\\a_left_big.img", 12, 104},
+    {"graphics\\builtin\\dximagelistdf\\opa_l.img", 24, 23},
+    {"graphics\\builtin\\dximagelistdf\\opa_r.img", 24, 23},
+    {"graphics\\builtin\\dximagelistdf\\plus.img", 26, 11},
+    {"graphics\\builtin\\dximagelistdf\\minus.img", 26, 11},
+    {"graphics\\builtin\\dximagelistdf\\plus1.img", 26, 11},
+    {"graphics\\builtin\\dximagelistdf\\minus1.img", 26, 11},
+    {"graphics\\builtin\\dximagelistdf\\AI.img", 73, 34},
+    {"graphics\\builtin\\dximagelistdf\\noAI.img", 73, 34},
+    {"graphics\\builtin\\dximagelistdf\\bback.img", 59, 23},
+    {"graphics\\builtin\\dximagelistdf\\bstart.img", 59, 23},
+    {"graphics\\builtin\\dximagelistdf\\mod_selector.img", 221, 23},
+};
+
+TEST(GameData, ShellPicturesHaveTheirBoxSizes) {
+    if (!Find("graphics\\lgui.img")) {
+        GTEST_SKIP() << "the shell screens' pictures are not generated yet";
+    }
+    for (const Box& box : ShellBoxes) {
+        ExpectSize(box.file, box.width, box.height);
+    }
+    // The intro background scrolls up by 400 lines under the 800 x 600 screen.
+    ExpectSize("graphics\\lgamemenu_blank.img", 800, 1000);
+    // Each intro panel's picture stands at (20, 150), left of the text at x 340, above the lower bar.
+    for (int panel = 1; panel <= 4; ++panel) {
+        if (const auto bmp = Picture("graphics\\art" + std::to_string(panel) + ".img")) {
+            EXPECT_LE(bmp->width, 320) << panel;
+            EXPECT_LE(bmp->height, 350) << panel;
+        }
+    }
+}
+
+TEST(GameData, CampaignsListStartsWithTheTutorial) {
+    const IniFile campaigns = Load("data\\campaigns.kvl");
+    const std::vector<std::string> sections = campaigns.ReadSections();
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(campaigns.ReadString(sections.front(), "FOLDER", ""), "tutorial\\");
+    for (const std::string& section : sections) {
+        EXPECT_FALSE(campaigns.ReadString(section, "TITLE", "").empty()) << section;
+        const std::string folder = campaigns.ReadString(section, "FOLDER", "");
+        EXPECT_TRUE(!folder.empty() && folder.back() == '\\') << section << " FOLDER=" << folder;
+    }
+}
+
+TEST(GameData, SavesIndexAgreesWithItsFolders) {
+    const IniFile index = Load("saves\\saves.kvl");
+    const std::vector<std::string> sections = index.ReadSections();
+    ASSERT_FALSE(sections.empty());
+    std::set<std::string> listed;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const std::string slot = "SAVE" + std::to_string(i + 1);
+        EXPECT_EQ(sections[i], slot) << "slots are listed in order from 1";
+        EXPECT_FALSE(index.ValueExists(sections[i], "NAME")) << slot << " holds a saved game";
+        listed.insert(Lower(slot));
+        const auto dir = Paths::Resolve(GameDir(), "saves\\" + Lower(slot));
+        EXPECT_TRUE(dir && std::filesystem::is_directory(*dir)) << "no folder for " << slot;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(GameDir() / "saves")) {
+        if (entry.is_directory()) {
+            EXPECT_TRUE(listed.count(Lower(entry.path().filename().string())))
+                << entry.path().filename() << " is not in the index";
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(GameDir() / "screenshots"));
+}
+
+} // namespace
+} // namespace zt::gamedata
