@@ -182,6 +182,7 @@ void SteelPanel(cairo_t* cr, double x, double y, double w, double h, const Panel
     cairo_set_source(cr, edge);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    cairo_pattern_destroy(edge);
     // Inner line a little inside the edge.
     ChamferRect(cr, x + 3.5, y + 3.5, w - 7, h - 7, std::max(0.0, s.cut - 2));
     cairo_set_source_rgba(cr, s.edge.r, s.edge.g, s.edge.b, 0.18);
@@ -333,6 +334,7 @@ void Button(cairo_t* cr, double x, double y, double w, double h, const std::stri
     Stop(bevel, 1, Colour{0, 0, 0, 0.6});
     cairo_set_source(cr, bevel);
     cairo_stroke(cr);
+    cairo_pattern_destroy(bevel);
     if (lit) {
         Glow(cr, x + w / 2, y + h / 2, std::max(w, h) * 0.6,
              Colour{s.accent.r, s.accent.g, s.accent.b, 0.25});

@@ -55,6 +55,7 @@ void PlanetLimb(cairo_t* cr, Rng& rng, double cx, double cy, double r, Colour la
     cairo_set_source(cr, rim);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    cairo_pattern_destroy(rim);
     cairo_restore(cr);
 }
 

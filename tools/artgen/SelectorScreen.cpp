@@ -8,7 +8,7 @@ namespace {
 
 using namespace draw;
 
-// Placed at (270, 150): heading at (20, 20), list rows from y 85, buttons at y 263.
+// Placed at (270, 150): heading at (20, 20), list rows from y 85, buttons at y 263; reaches y 505.
 void Frame(cairo_t* cr, PictureContext& c) {
     PanelStyle panel;
     panel.cut = 12;
@@ -27,6 +27,18 @@ void Frame(cairo_t* cr, PictureContext& c) {
     cairo_stroke(cr);
     Inset(cr, 18, 261, 77, 22);
     Inset(cr, 182, 261, 77, 22);
+    // The frame reaches below the menu's button console, which it hides; a vent grille fills it.
+    for (int i = 0; i < 9; ++i) {
+        const double x = 68 + 16 * i;
+        RoundedRect(cr, x, 300, 8, 36, 3);
+        cairo_set_source_rgba(cr, 0.0, 0.0, 0.02, 0.8);
+        cairo_fill(cr);
+        cairo_move_to(cr, x + 0.5, 336.5);
+        cairo_line_to(cr, x + 7.5, 336.5);
+        SetColour(cr, Hex(palette::Edge, 0.35));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
 }
 
 DrawFn Heading(const char* caption) {
@@ -38,7 +50,7 @@ DrawFn Heading(const char* caption) {
 } // namespace
 
 void RegisterSelectorScreen(Registry& reg) {
-    reg.AddPicture("graphics/selector.img", 280, 295, Key::Red, Frame);
+    reg.AddPicture("graphics/selector.img", 280, 360, Key::Red, Frame);
     reg.AddPicture("graphics/tit_new_camp.img", 236, 40, Key::Black, Heading("NEW CAMPAIGN"));
     reg.AddPicture("graphics/tit_load.img", 236, 40, Key::Black, Heading("LOAD GAME"));
     reg.AddPicture("graphics/tit_save.img", 236, 40, Key::Black, Heading("SAVE GAME"));
