@@ -289,12 +289,8 @@ TEST(GameData, BattleBackgroundsFillTheScreen) {
 }
 
 TEST(GameData, SoundsAndMusicLoad) {
-    const auto soundsList = Find("sounds\\sounds.kvl");
-    if (!soundsList) {
-        GTEST_SKIP() << "the sounds are not generated yet";
-    }
     {
-        const IniFile sounds(*soundsList);
+        const IniFile sounds = Load("sounds\\sounds.kvl");
         const std::vector<std::string> keys = sounds.ReadSection("SOUNDS");
         EXPECT_TRUE(sounds.ValueExists("SOUNDS", "click")) << "the shell plays click on every button";
         EXPECT_TRUE(sounds.ValueExists("SOUNDS", "explosion1")) << "the ship explosion's sound";
@@ -384,9 +380,6 @@ constexpr Box ShellBoxes[] = {
 };
 
 TEST(GameData, ShellPicturesHaveTheirBoxSizes) {
-    if (!Find("graphics\\lgui.img")) {
-        GTEST_SKIP() << "the shell screens' pictures are not generated yet";
-    }
     for (const Box& box : ShellBoxes) {
         ExpectSize(box.file, box.width, box.height);
     }

@@ -68,9 +68,17 @@ void DrawResultsBackground(cairo_t* cr, PictureContext& ctx) {
     }
     Text(cr, "SIDE 1", 80, 96, 11, Hex(0x8fb8e0), Align::Left);
     Text(cr, "SIDE 2", 640, 96, 11, Hex(0xe0a08f), Align::Left);
-    Caption(cr, "VICTOR", 400, 150, 20, Hex(palette::Warm), Hex(0xffa030));
-    LogoFrame(cr, 300, 190, 200, Hex(0xe0c070));
-    NamePlate(cr, 245, 378, 310, 58);
+    Caption(cr, "VICTOR", 400, 158, 20, Hex(palette::Warm), Hex(0xffa030));
+    // A ring around the winner's logo; the name plate below it holds the name and the salvage line.
+    Glow(cr, 400, 290, 170, Hex(0xffb040, 0.3));
+    cairo_new_path(cr);
+    cairo_arc(cr, 400, 290, 104, 0, 2 * Pi);
+    cairo_set_source_rgba(cr, 0.01, 0.015, 0.04, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    SetColour(cr, Hex(0xe0c070, 0.8));
+    cairo_stroke(cr);
+    NamePlate(cr, 245, 388, 310, 50);
     cairo_rectangle(cr, 0, 568, 800, 32);
     cairo_set_source_rgba(cr, 0.04, 0.07, 0.12, 0.7);
     cairo_fill(cr);

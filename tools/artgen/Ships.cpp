@@ -501,7 +501,7 @@ void DrawForge(cairo_t* cr, PictureContext& ctx, bool firing) {
 
 // --- Aurex Collective: black rings, gunmetal, red light --------------------------------------------
 
-const Colour AurexHull = Hex(0x34363e);
+const Colour AurexHull = Hex(0x474a55);
 const Colour AurexRed = Hex(0xff2a26);
 
 void Circuit(cairo_t* cr, std::initializer_list<Pt> pts, bool bright) {
