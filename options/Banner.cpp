@@ -14,6 +14,7 @@ namespace zt::options {
 namespace {
 
 constexpr uint64_t kStarSeed = 0x5a454e54415249ULL;
+constexpr QRectF kTitleArea(10, 25, 300, 100);
 
 void DrawSky(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, kBannerHeight);
@@ -49,7 +50,8 @@ void DrawStars(QPainter& painter) {
         const int tint = rng.Random(3);
         const QColor colour(brightness - (tint == 0 ? 30 : 0), brightness - (tint == 1 ? 20 : 0),
                             std::min(255, brightness + 20));
-        const bool big = rng.Random(14) == 0;
+        // Bright stars stay clear of the title.
+        const bool big = rng.Random(14) == 0 && !kTitleArea.contains(QPointF(x, y));
         if (big) {
             QRadialGradient glow(QPointF(x, y), 3.5);
             glow.setColorAt(0.0, QColor(255, 255, 255, 230));
@@ -66,30 +68,46 @@ void DrawStars(QPainter& painter) {
 void DrawPlanet(QPainter& painter) {
     const QPointF centre(350, 150);
     const qreal radius = 78;
-    QRadialGradient surface(QPointF(318, 112), radius * 1.5);
-    surface.setColorAt(0.0, QColor(120, 170, 210));
-    surface.setColorAt(0.45, QColor(40, 80, 130));
-    surface.setColorAt(1.0, QColor(3, 6, 18));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(surface);
-    painter.drawEllipse(centre, radius, radius);
-
-    // Cloud bands across the lit side.
-    painter.save();
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
+
+    painter.save();
     painter.setClipPath(disc);
-    painter.setPen(QPen(QColor(200, 225, 245, 40), 5));
-    for (int band = 0; band < 5; ++band) {
-        const qreal y = centre.y() - 62 + band * 15;
-        painter.drawLine(QPointF(centre.x() - radius, y + 8), QPointF(centre.x() + radius, y - 8));
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                     QColor(60, 110, 160));
+    // Cloud bands, bowed as they run round the sphere.
+    struct Band {
+        qreal offset;
+        qreal width;
+        QColor colour;
+    };
+    const Band bands[] = {
+        {-60, 7, QColor(150, 195, 230)}, {-44, 4, QColor(40, 80, 130)}, {-30, 10, QColor(120, 170, 215)},
+        {-12, 5, QColor(30, 70, 120)},   {2, 8, QColor(140, 190, 225)}, {20, 6, QColor(45, 90, 140)},
+        {36, 9, QColor(110, 160, 205)},  {56, 5, QColor(35, 75, 125)},
+    };
+    for (const auto& band : bands) {
+        QPainterPath path;
+        const qreal y = centre.y() + band.offset;
+        path.moveTo(centre.x() - radius, y - 6);
+        path.quadTo(centre.x(), y + 10, centre.x() + radius, y - 6);
+        painter.strokePath(path, QPen(band.colour, band.width, Qt::SolidLine, Qt::FlatCap));
     }
+    // Light from the upper left; night on the far side.
+    QRadialGradient shade(QPointF(296, 94), 150);
+    shade.setColorAt(0.0, QColor(255, 255, 255, 90));
+    shade.setColorAt(0.22, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.55, QColor(2, 4, 14, 150));
+    shade.setColorAt(0.85, QColor(2, 4, 14, 245));
+    painter.fillPath(disc, shade);
     painter.restore();
 
     QRadialGradient rim(centre, radius + 6);
     rim.setColorAt(radius / (radius + 6) - 0.04, QColor(90, 170, 255, 0));
     rim.setColorAt(radius / (radius + 6), QColor(120, 190, 255, 150));
     rim.setColorAt(1.0, QColor(90, 170, 255, 0));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(rim);
     painter.drawEllipse(centre, radius + 6, radius + 6);
 }
