@@ -4,10 +4,6 @@
 
 namespace zt {
 
-namespace {
-constexpr int64_t kMaxCopySide = 16384;
-}
-
 Surface::Surface(int width, int height, uint32_t fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {
@@ -28,19 +24,10 @@ void Surface::FillRect(Rect rect, uint32_t pixel) {
 }
 
 Surface Surface::Copy(Rect rect) const {
-    // Sizes come from data files: a block far larger than any picture is cut down instead of allocated.
-    Surface copy(static_cast<int>(std::clamp<int64_t>(rect.Width(), 0, kMaxCopySide)),
-                 static_cast<int>(std::clamp<int64_t>(rect.Height(), 0, kMaxCopySide)));
-    if (rect.Width() > copy.Width()) {
-        rect.right = rect.left + copy.Width();
-    }
-    if (rect.Height() > copy.Height()) {
-        rect.bottom = rect.top + copy.Height();
-    }
     const Rect clipped = ClipRect(rect, Bounds());
-    for (int y = clipped.top; y < clipped.bottom; ++y) {
-        std::copy(Row(y) + clipped.left, Row(y) + clipped.right,
-                  copy.Row(y - rect.top) + (clipped.left - rect.left));
+    Surface copy(static_cast<int>(clipped.Width()), static_cast<int>(clipped.Height()));
+    for (int y = 0; y < copy.Height(); ++y) {
+        std::copy(Row(clipped.top + y) + clipped.left, Row(clipped.top + y) + clipped.right, copy.Row(y));
     }
     return copy;
 }

@@ -48,7 +48,8 @@ public:
     void Fill(uint32_t pixel);
     void FillRect(Rect rect, uint32_t pixel); // clipped
 
-    // A copy of the part of this surface inside rect (clipped; the rest of the copy is 0).
+    // A copy of the pixels of this surface that lie inside rect (rect clipped to the surface, so a block
+    // asked for past the edges, from data, comes back smaller or empty instead of allocated).
     Surface Copy(Rect rect) const;
 
     friend bool operator==(const Surface&, const Surface&) = default;
