@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace zt::raster {
@@ -14,6 +15,25 @@ namespace {
 // Pixel operations of the blits: one for keyed copies, one for additive draws at a fixed alpha.
 struct CopyKeyed {
     uint32_t key;
+
+    // A whole row four pixels at a time (full-screen backgrounds go through here every frame).
+    void Row(uint32_t* __restrict dst, const uint32_t* __restrict src, int64_t count) const {
+        using Lanes = uint32_t __attribute__((vector_size(16)));
+        const Lanes keys = {key, key, key, key};
+        int64_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            Lanes s;
+            Lanes d;
+            std::memcpy(&s, src + i, sizeof s);
+            std::memcpy(&d, dst + i, sizeof d);
+            const Lanes keep = static_cast<Lanes>(s == keys);
+            d = (d & keep) | (s & ~keep);
+            std::memcpy(dst + i, &d, sizeof d);
+        }
+        for (; i < count; ++i) {
+            (*this)(dst[i], src[i]);
+        }
+    }
     void operator()(uint32_t& dst, uint32_t src) const {
         // Without a branch: sprites mix key and picture pixels too irregularly to predict.
         const uint32_t keep = 0u - static_cast<uint32_t>(src == key);
@@ -39,6 +59,11 @@ struct AddKeyed {
         const uint32_t b = std::min<uint32_t>(255, PixelBlue(dst) + scale[PixelBlue(src)]);
         dst = PixelFromChannels(r, g, b);
     }
+    void Row(uint32_t* __restrict dst, const uint32_t* __restrict src, int64_t count) const {
+        for (int64_t i = 0; i < count; ++i) {
+            (*this)(dst[i], src[i]);
+        }
+    }
 };
 
 template <typename Op>
@@ -49,11 +74,11 @@ void BlitWith(Surface& target, const Source& source, int64_t x, int64_t y, const
     const int64_t y0 = std::max<int64_t>(y, 0);
     const int64_t y1 = std::min<int64_t>(y + frame.Height(), target.Height());
     for (int64_t py = y0; py < y1; ++py) {
-        uint32_t* dst = target.Row(static_cast<int>(py));
-        const uint32_t* src = source.image->Row(static_cast<int>(frame.top + (py - y))) + frame.left - x;
-        for (int64_t px = x0; px < x1; ++px) {
-            op(dst[px], src[px]);
-        }
+        // The picture and the target are different buffers: telling the compiler lets it vectorise.
+        uint32_t* __restrict dst = target.Row(static_cast<int>(py)) + x0;
+        const uint32_t* __restrict src =
+            source.image->Row(static_cast<int>(frame.top + (py - y))) + frame.left + (x0 - x);
+        op.Row(dst, src, x1 - x0);
     }
 }
 
@@ -108,7 +133,8 @@ int64_t CeilOf(double value) {
 }
 
 // Narrows [lo, hi] to the steps k where 0 <= start + k x step < limit (inverse = 1 / step).
-void Narrow(double start, double step, double inverse, double limit, double& lo, double& hi) {
+[[gnu::always_inline]] inline void Narrow(double start, double step, double inverse, double limit, double& lo,
+                                          double& hi) {
     if (step == 0) {
         if (!(start >= 0 && start < limit)) {
             hi = lo - 1;
