@@ -155,9 +155,9 @@ void TextEngine::Draw(Surface& target, int x, int y, const Font& font, std::stri
     const int64_t bottom = std::min<int64_t>(int64_t{y} + mask.height, target.Height());
     for (int64_t py = top; py < bottom; ++py) {
         uint32_t* row = target.Row(static_cast<int>(py));
-        const uint8_t* cover = mask.coverage.data() + (py - y) * mask.width - x;
+        const uint8_t* cover = mask.coverage.data() + (py - y) * mask.width;
         for (int64_t px = left; px < right; ++px) {
-            const int a = cover[px];
+            const int a = cover[px - x];
             if (a == 0) {
                 continue;
             }

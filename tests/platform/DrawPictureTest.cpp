@@ -1,3 +1,4 @@
+#include "common/Rng.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/PictureList.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,76 @@ TEST(DrawPicture, FramesOfASheetAreDrawnByIndex) {
         Canvas canvas(surface);
         sheet.Draw(canvas, 0, 0, c.frame);
         EXPECT_EQ(ArtFromSurface(surface), c.expected) << "frame " << c.frame;
+    }
+}
+
+} // namespace
+} // namespace zt
+
+namespace zt {
+namespace {
+
+// Every pixel of the surface mapped back into the picture on its own, in doubles: the rasteriser's
+// clipped, stepped walk must find the same pixels (up to a rare tie on a pixel-centre boundary).
+Surface ReferenceTurn(const Picture& picture, int w, int h, int x, int y, int width, int height, int angle) {
+    Surface out(w, h);
+    const double left = x - static_cast<int>(width * 0.5);
+    const double top = y - static_cast<int>(height * 0.5);
+    const double pivotX = left + width * 0.5;
+    const double pivotY = top + height * 0.5;
+    const double a = (((angle % 256) + 256) % 256) * 2 * 3.14159265358979323846 / 256;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const Surface& image = picture.Image();
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double qx = px + 0.5 - pivotX;
+            const double qy = py + 0.5 - pivotY;
+            const double bx = c * qx + s * qy + width * 0.5;
+            const double by = -s * qx + c * qy + height * 0.5;
+            if (bx >= 0 && bx < width && by >= 0 && by < height) {
+                const uint32_t p = image.At(static_cast<int>(bx * image.Width() / width),
+                                            static_cast<int>(by * image.Height() / height));
+                if (p != picture.KeyPixel()) {
+                    out.At(px, py) = p;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST(DrawPicture, TurnedDrawMatchesAPixelByPixelReference) {
+    Picture picture("ship");
+    Surface image(13, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 13; ++x) {
+            image.At(x, y) =
+                PixelFromChannels(static_cast<uint32_t>(10 + x * 15), static_cast<uint32_t>(10 + y * 25), 99);
+        }
+    }
+    picture.SetImage(image);
+    Rng rng(11);
+    int drawnTotal = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + rng.Random(60);
+        const int height = 1 + rng.Random(60);
+        const int x = rng.Random(100) - 20;
+        const int y = rng.Random(80) - 20;
+        const int angle = rng.Random(1000) - 500;
+        Surface drawn(60, 40);
+        Canvas canvas(drawn);
+        canvas.DrawPictureRotated(picture, 0, x, y, width, height, 0.5, 0.5, angle);
+        const Surface expected = ReferenceTurn(picture, 60, 40, x, y, width, height, angle);
+        int differing = 0;
+        for (int py = 0; py < 40; ++py) {
+            for (int px = 0; px < 60; ++px) {
+                differing += drawn.At(px, py) != expected.At(px, py) ? 1 : 0;
+                drawnTotal += drawn.At(px, py) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(differing, 2) << "size " << width << "x" << height << " at " << x << "," << y << " angle "
+                                << angle;
     }
 }
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zt {
 namespace {
@@ -118,6 +121,24 @@ TEST_F(TextEngineTest, SolidBrushFillsTheCellBehindTheText) {
         }
     }
     EXPECT_GT(glyphPixels, 10); // the letters in black over the fill
+}
+
+TEST_F(TextEngineTest, TextOffTheEdgesIsClipped) {
+    Surface surface(50, 20);
+    Canvas canvas(surface, &engine);
+    canvas.font = Arial(10);
+    canvas.font.color = 0xFFFFFF;
+    canvas.brush.style = BrushStyle::Solid;
+    canvas.brush.color = RGB(0, 0, 90);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, 5}, {5, INT_MAX}, {-1000, -1000}}) {
+        canvas.TextOut(x, y, "Energy");
+    }
+    EXPECT_EQ(surface, Surface(50, 20));
+    canvas.TextOut(-20, -5, "Energy"); // partly on: its cell covers the top-left corner
+    EXPECT_NE(surface.At(0, 0), 0u);
+    canvas.TextOut(45, 15, "Energy"); // and the bottom-right one
+    EXPECT_NE(surface.At(49, 19), 0u);
 }
 
 TEST(TextEngine, MissingFontFolderRaisesTheError) {
