@@ -42,6 +42,7 @@ void Ball(cairo_t* cr, PictureContext& ctx, uint32_t colour) {
     cairo_set_source(cr, p);
     cairo_arc(cr, c, c, r, 0, 2 * Pi);
     cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 void DrawMissile(cairo_t* cr, PictureContext& ctx) {
