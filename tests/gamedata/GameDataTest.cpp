@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ void ExpectSize(const std::string& relative, int width, int height) {
     }
 }
 
+// Pixels that look red without being the key: a fringe of edges smoothed against the red key.
+long NearRed(const Bitmap& bmp) {
+    return std::count_if(bmp.pixels.begin(), bmp.pixels.end(),
+                         [](Pixel p) { return !(p == Red) && p.r >= 200 && p.g <= 40 && p.b <= 40; });
+}
+
 // A cut-out on its key colour: the corners are exactly the key, and on a red key no pixel comes near
 // red without being it (antialiased edges would show as a red fringe).
 void ExpectKeyed(const std::string& relative, const Bitmap& bmp, Pixel key) {
@@ -55,10 +63,7 @@ void ExpectKeyed(const std::string& relative, const Bitmap& bmp, Pixel key) {
         EXPECT_EQ(bmp.At(x, y), key) << relative << " corner " << x << "," << y;
     }
     if (key == Red) {
-        const auto nearRed = std::count_if(bmp.pixels.begin(), bmp.pixels.end(), [](Pixel p) {
-            return !(p == Red) && p.r >= 200 && p.g <= 40 && p.b <= 40;
-        });
-        EXPECT_EQ(nearRed, 0) << relative << " has pixels close to the red key";
+        EXPECT_EQ(NearRed(bmp), 0) << relative << " has pixels close to the red key";
     }
 }
 
@@ -426,6 +431,36 @@ TEST(GameData, SavesIndexAgreesWithItsFolders) {
         }
     }
     EXPECT_TRUE(std::filesystem::is_directory(GameDir() / "screenshots"));
+}
+
+// Every file the generator's manifest names is in the folder as described; a red-keyed picture keeps no
+// reddish fringe where its cut-out's edges were smoothed.
+TEST(GameData, GeneratedFilesMatchTheManifest) {
+    std::ifstream manifest(ZT_ARTGEN_MANIFEST);
+    ASSERT_TRUE(manifest) << "no manifest at " << ZT_ARTGEN_MANIFEST;
+    int pictures = 0, sounds = 0;
+    for (std::string line; std::getline(manifest, line);) {
+        std::istringstream fields(line);
+        std::string kind, path, key;
+        int width = 0, height = 0;
+        fields >> kind >> path;
+        if (kind == "picture") {
+            fields >> width >> height >> key;
+            ++pictures;
+            if (const auto bmp = Picture(path)) {
+                EXPECT_EQ(bmp->width, width) << path;
+                EXPECT_EQ(bmp->height, height) << path;
+                if (key == "red") {
+                    EXPECT_EQ(NearRed(*bmp), 0) << path << " has pixels close to the red key";
+                }
+            }
+        } else if (kind == "sound") {
+            ++sounds;
+            ExpectSound(path);
+        }
+    }
+    EXPECT_GT(pictures, 0);
+    EXPECT_GT(sounds, 0);
 }
 
 } // namespace

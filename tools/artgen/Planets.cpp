@@ -98,21 +98,23 @@ void DrawStar(cairo_t* cr, PictureContext& ctx, StarColour star, bool big) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     if (big) {
-        // Granules and flares on the large picture.
-        for (int i = 0; i < 220; ++i) {
-            const double a = ctx.rng.Range(0, 6.283), d = std::sqrt(ctx.rng.Uniform()) * r * 0.42;
-            cairo_arc(cr, c + std::cos(a) * d, c + std::sin(a) * d, ctx.rng.Range(1, 3), 0, 6.283);
-            cairo_set_source_rgba(cr, corona.r, corona.g, corona.b, 0.25);
+        // Granules on the disc and a few soft prominences at its edge.
+        for (int i = 0; i < 260; ++i) {
+            const double a = ctx.rng.Range(0, 6.283), d = std::sqrt(ctx.rng.Uniform()) * r * 0.44;
+            cairo_arc(cr, c + std::cos(a) * d, c + std::sin(a) * d, ctx.rng.Range(1.5, 3.5), 0, 6.283);
+            cairo_set_source_rgba(cr, corona.r, corona.g, corona.b, 0.12);
             cairo_fill(cr);
         }
-        for (int i = 0; i < 7; ++i) {
-            const double a = ctx.rng.Range(0, 6.283);
-            cairo_move_to(cr, c + std::cos(a) * r * 0.4, c + std::sin(a) * r * 0.4);
-            cairo_line_to(cr, c + std::cos(a) * r * ctx.rng.Range(0.6, 0.85),
-                          c + std::sin(a) * r * ctx.rng.Range(0.6, 0.85));
-            cairo_set_line_width(cr, ctx.rng.Range(2, 4));
+        for (int i = 0; i < 4; ++i) {
+            const double a = ctx.rng.Range(0, 6.283), spread = ctx.rng.Range(0.12, 0.25);
+            cairo_new_path(cr);
+            cairo_move_to(cr, c + std::cos(a - spread) * r * 0.46, c + std::sin(a - spread) * r * 0.46);
+            cairo_curve_to(cr, c + std::cos(a - spread) * r * 0.66, c + std::sin(a - spread) * r * 0.66,
+                           c + std::cos(a + spread) * r * 0.66, c + std::sin(a + spread) * r * 0.66,
+                           c + std::cos(a + spread) * r * 0.46, c + std::sin(a + spread) * r * 0.46);
+            cairo_set_line_width(cr, 3);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_source_rgba(cr, corona.r, corona.g, corona.b, 0.7);
+            cairo_set_source_rgba(cr, corona.r, corona.g, corona.b, 0.55);
             cairo_stroke(cr);
         }
     }
