@@ -107,6 +107,9 @@ void DrawGlowLines(ICanvas& canvas, Point a1, Point a2, Point b1, Point b2, int3
 
 void DrawLightning(ICanvas& canvas, Point from, Point to, int32_t color, int32_t size, int32_t bolts,
                    int32_t fadeStep, bool scatter, Rng& rng) {
+    if (bolts <= 0) {
+        return;
+    }
     for (int32_t k = bolts - 1; k >= 0; --k) {
         Point end = to;
         if (scatter) {

@@ -156,6 +156,7 @@ TEST_F(DrawCalls, LightningWithNoBoltsDrawsNothingAndDrawsNoNumbers) {
     zt::Rng rng(7);
     zt::Rng untouched(7);
     zt::DrawLightning(canvas, {0, 0}, {100, 100}, 0xFFFFFF, 3, 0, 40, true, rng);
+    zt::DrawLightning(canvas, {0, 0}, {100, 100}, 0xFFFFFF, 3, INT32_MIN, 40, true, rng);
     EXPECT_TRUE(canvas.Calls().empty());
     EXPECT_EQ(rng.Next(), untouched.Next());
 }
