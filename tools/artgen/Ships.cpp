@@ -46,8 +46,8 @@ void DrawLancer(cairo_t* cr, PictureContext& ctx, bool firing) {
     Engine(cr, -11, 86, 12, GuardFlame);
     Engine(cr, 11, 86, 12, GuardFlame);
     if (firing) {
-        Light(cr, 60.5, -8, 8, Hex(0xffe080));
-        Light(cr, -60.5, -8, 8, Hex(0xffe080));
+        Flash(cr, 60.5, -8, 14, Hex(0xffc040));
+        Flash(cr, -60.5, -8, 14, Hex(0xffc040));
     }
 }
 
@@ -495,7 +495,7 @@ void DrawForge(cairo_t* cr, PictureContext& ctx, bool firing) {
         Engine(cr, x, 92, 11, RustFlame);
     }
     if (firing) {
-        Light(cr, 0, -96, 16, Hex(0xfff0a0));
+        Flash(cr, 0, -86, 22, Hex(0xffb030));
     }
 }
 
@@ -643,24 +643,47 @@ void DrawArk(cairo_t* cr, PictureContext& ctx, bool) {
     Light(cr, 0, 92, 6, Hex(0xffb040));
 }
 
+// A gun's flash on the firing picture, in design units.
+struct Muzzle {
+    double x, y, r;
+    uint32_t colour;
+};
+
 struct ShipArt {
     const char* file; // under ships/, without extension
     int width;
     int height;
     ShipDraw draw;
-    bool firingPicture;
+    // Flashes added to the firing picture; classes whose drawing shows its own firing look have none.
+    Muzzle muzzles[3];
 };
 
-// Sizes are three times the size shown at the far zoom.
+// Sizes are three times the size shown at the far zoom. Every class has a firing picture, so any of its
+// weapons may show one.
 constexpr ShipArt Ships[] = {
-    {"tfg_lancer", 66, 78, DrawLancer, true},   {"tfg_bulwark", 108, 132, DrawBulwark, false},
-    {"tfg_wasp", 36, 39, DrawWasp, false},      {"ses_pathfinder", 66, 84, DrawPathfinder, true},
-    {"ses_warden", 96, 120, DrawWarden, false}, {"vrk_stinger", 63, 75, DrawStinger, false},
-    {"vrk_maw", 117, 126, DrawMaw, false},      {"kth_shard", 60, 84, DrawShard, false},
-    {"kth_prism", 114, 114, DrawPrism, true},   {"drn_ram", 81, 96, DrawRam, false},
-    {"drn_forge", 120, 144, DrawForge, true},   {"aux_node", 72, 72, DrawNode, true},
-    {"aux_nexus", 111, 129, DrawNexus, false},  {"oss_skimmer", 69, 78, DrawSkimmer, false},
-    {"oss_ark", 111, 135, DrawArk, false},
+    {"tfg_lancer", 66, 78, DrawLancer, {}},
+    {"tfg_bulwark", 108, 132, DrawBulwark, {{0, -96, 9, 0xff7040}}},
+    {"tfg_wasp", 36, 39, DrawWasp, {{0, -88, 12, 0xffe080}}},
+    {"ses_pathfinder", 66, 84, DrawPathfinder, {}},
+    {"ses_warden", 96, 120, DrawWarden, {{0, -94, 12, 0x7ffff0}}},
+    {"vrk_stinger", 63, 75, DrawStinger, {{-10, -94, 6, 0xd0ff60}, {10, -94, 6, 0xd0ff60}}},
+    {"vrk_maw", 117, 126, DrawMaw, {{0, -56, 16, 0x90ff40}}},
+    {"kth_shard",
+     60,
+     84,
+     DrawShard,
+     {{0, -94, 8, 0xc0f0ff}, {-50, -40, 5, 0xd0b0ff}, {50, -40, 5, 0xd0b0ff}}},
+    {"kth_prism", 114, 114, DrawPrism, {}},
+    {"drn_ram", 81, 96, DrawRam, {{0, -94, 10, 0xffd080}, {-30, -92, 6, 0xffb050}, {30, -92, 6, 0xffb050}}},
+    {"drn_forge", 120, 144, DrawForge, {}},
+    {"aux_node", 72, 72, DrawNode, {}},
+    {"aux_nexus",
+     111,
+     129,
+     DrawNexus,
+     {{0, -96, 8, 0xff4030}, {-20, -68, 6, 0xff4030}, {20, -68, 6, 0xff4030}}},
+    {"oss_skimmer", 69, 78, DrawSkimmer, {{0, -88, 9, 0xffc050}}},
+    {"oss_ark", 111, 135, DrawArk, {{0, -96, 10, 0xffc060}}},
 };
 
 } // namespace
@@ -670,10 +693,15 @@ void RegisterShips(Registry& reg) {
         const ShipDraw fn = ship.draw;
         reg.AddPicture(std::string("ships/") + ship.file + ".img", ship.width, ship.height, Key::Black,
                        [fn](cairo_t* cr, PictureContext& ctx) { fn(cr, ctx, false); });
-        if (ship.firingPicture) {
-            reg.AddPicture(std::string("ships/") + ship.file + "_fr.img", ship.width, ship.height, Key::Black,
-                           [fn](cairo_t* cr, PictureContext& ctx) { fn(cr, ctx, true); });
-        }
+        reg.AddPicture(std::string("ships/") + ship.file + "_fr.img", ship.width, ship.height, Key::Black,
+                       [ship](cairo_t* cr, PictureContext& ctx) {
+                           ship.draw(cr, ctx, true); // leaves the design space set up
+                           for (const Muzzle& m : ship.muzzles) {
+                               if (m.r > 0) {
+                                   Flash(cr, m.x, m.y, m.r * 1.6, Hex(m.colour));
+                               }
+                           }
+                       });
     }
 }
 

@@ -165,6 +165,29 @@ inline void Light(cairo_t* cr, double cx, double cy, double r, Colour c) {
     cairo_fill(cr);
 }
 
+// A gun's flash: an opaque eight-pointed burst, white at the heart, in the flash's colour outside.
+inline void Flash(cairo_t* cr, double cx, double cy, double r, Colour c) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * Pi / 8 - Pi / 2;
+        const double d = i % 2 == 0 ? (i % 4 == 0 ? r : r * 0.7) : r * 0.32;
+        if (i == 0) {
+            cairo_move_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+        } else {
+            cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+        }
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, 0.3, std::min(1.0, c.r + 0.4), std::min(1.0, c.g + 0.4),
+                                     std::min(1.0, c.b + 0.4));
+    cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 // A solid filled ellipse.
 inline void Oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
