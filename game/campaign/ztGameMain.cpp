@@ -1,0 +1,31 @@
+#include "game/campaign/ztGameMain.h"
+
+#include "game/shell/Resources.h"
+#include "game/shell/ztMain.h"
+
+namespace zt {
+
+TGameMain::TGameMain(TfmMain& form, std::string CampaignFolder, std::string SaveFolder, std::string Title)
+    : CampaignFolder(std::move(CampaignFolder)), SaveFolder(std::move(SaveFolder)), Title(std::move(Title)),
+      form_(form) {
+    if (this->CampaignFolder.empty()) {
+        this->CampaignFolder = "tutorial\\";
+    }
+    if (this->Title.empty()) {
+        this->Title = "Zentaris : Tutorial";
+    }
+    form_.CampaignView = 1;
+    form_.Guarded([&] {
+        LoadWave(form_.DXWaveList, form_.File(form_.MusicDir + "loop.wav"), "LoopMusic", true);
+        form_.DXWaveList.SetVolume("LoopMusic", form_.MusicVolume);
+    });
+}
+
+// Palettes mean nothing on a true-colour display.
+void TGameMain::Activate() {}
+
+void TGameMain::FrameBeforeDraw() {}
+
+void TGameMain::FrameDraw() {}
+
+} // namespace zt
