@@ -99,7 +99,7 @@ TEST_F(ButtonTest, DrawingOpaqueAndDimmed) {
     EXPECT_EQ(canvas.Calls()[1].args, (std::vector<int>{0, 100, 40, 120, 50, 100}));
 }
 
-TEST_F(ButtonTest, DISABLED_DimmedButtonOnRealPixels) {
+TEST_F(ButtonTest, DimmedButtonOnRealPixels) {
     Surface target(200, 100, ColorToPixel(0x101010));
     Canvas real(target);
     TButton button(real, pictures, "pic", 10, 10, 20, 10, 3, 0);

@@ -182,7 +182,7 @@ TEST_F(ScreenTest, MissingMusicIsReportedAndTheScreenStillChanges) {
 
 class GammaTest : public ::testing::TestWithParam<std::pair<int32_t, uint32_t>> {};
 
-// Gamma offsets on the pixels the display shows: saturating white, black, and the frame unchanged.
+// Gamma offsets on the pixels the display shows: saturating white and black over an intro frame.
 TEST_P(GammaTest, OffsetOnPresentedPixels) {
     const auto [gamma, shownPixel] = GetParam();
     ShellFixture shell;
@@ -191,6 +191,7 @@ TEST_P(GammaTest, OffsetOnPresentedPixels) {
     form.Gamma = gamma;
     form.SetGammaOffset(form.Gamma);
     shell.Tick();
+    ASSERT_NE(shell.Display.LastFrame()[0], 0u); // the intro's background
     for (size_t i : {size_t{0}, size_t{799}, size_t{400 * 800 + 123}}) {
         EXPECT_EQ(shell.Display.LastShown()[i], shownPixel);
     }
@@ -198,8 +199,18 @@ TEST_P(GammaTest, OffsetOnPresentedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Extremes, GammaTest,
                          ::testing::Values(std::pair{70000, 0xFFFFFFu}, std::pair{INT32_MAX, 0xFFFFFFu},
-                                           std::pair{-70000, 0u}, std::pair{INT32_MIN, 0u},
-                                           std::pair{0, 0u}));
+                                           std::pair{-70000, 0u}, std::pair{INT32_MIN, 0u}));
+
+TEST(Gamma, ZeroShowsTheFrameAsDrawn) {
+    ShellFixture shell;
+    shell.WriteStartupFiles();
+    TfmMain& form = shell.Start();
+    form.SetGammaOffset(70000);
+    form.SetGammaOffset(0);
+    shell.Tick();
+    ASSERT_NE(shell.Display.LastFrame()[0], 0u);
+    EXPECT_EQ(shell.Display.LastShown(), shell.Display.LastFrame());
+}
 
 TEST(Gamma, ZeroRestoresTheSavedRampExactly) {
     ShellFixture shell;
