@@ -115,9 +115,25 @@ void ShellFixture::WriteStartupFiles() const {
 
 void ShellFixture::CopyBuiltGameFolder() const {
     const std::filesystem::path built = ZT_TEST_GAME_DIR;
-    for (const char* folder : {"data", "graphics", "sounds", "ships", "saves", "screenshots", "fonts"}) {
+    using Options = std::filesystem::copy_options;
+    // Pictures, sounds and fonts are only read: linked file by file. What the game writes is copied.
+    for (const char* folder : {"graphics", "sounds", "ships", "fonts"}) {
+        if (!std::filesystem::exists(built / folder)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(built / folder)) {
+            const auto target = dir_ / std::filesystem::relative(entry.path(), built);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(target);
+            } else {
+                std::filesystem::create_directories(target.parent_path());
+                std::filesystem::create_symlink(entry.path(), target);
+            }
+        }
+    }
+    for (const char* folder : {"data", "saves", "screenshots"}) {
         if (std::filesystem::exists(built / folder)) {
-            std::filesystem::copy(built / folder, dir_ / folder, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(built / folder, dir_ / folder, Options::recursive);
         }
     }
 }

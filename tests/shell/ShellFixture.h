@@ -47,7 +47,8 @@ public:
     // What start-up names outside the list files: the carried pictures and sound, the planet sheet,
     // the battle backgrounds, the screens' pictures and the two music loops. No list files.
     void WriteStartupFiles() const;
-    // A copy of the built game folder (data, pictures, sounds) into Dir().
+    // The built game folder in Dir(): data, saves and screenshots copied; pictures, sounds and fonts
+    // linked file by file (the game only reads them, and writes replace a file rather than write into it).
     void CopyBuiltGameFolder() const;
 
     // Before Start(): draw through this canvas instead of the form's own (recording tests), and/or

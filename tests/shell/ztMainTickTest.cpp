@@ -130,5 +130,25 @@ TEST_F(TickTest, GlobalReferenceFollowsTheForm) {
     EXPECT_EQ(fmMain, &form);
 }
 
+// The default game folder: start-up loads everything it names without an error, the intro runs, and
+// closing writes the settings.
+TEST(DefaultGameFolder, StartsRunsAndCloses) {
+    ShellFixture shell;
+    shell.CopyBuiltGameFolder();
+    shell.UseText();
+    TfmMain& form = shell.Start();
+    shell.Tick(3);
+    EXPECT_EQ(shell.Errors.Reports(), std::vector<std::string>{});
+    EXPECT_EQ(form.ActiveScreen, 1);
+    EXPECT_EQ(shell.Display.PresentCount(), 3);
+    EXPECT_GT(form.DXImageListM.IndexOf("explosion6_1"), -1);
+    EXPECT_GT(form.DXWaveList.IndexOf("click"), -1);
+    const auto& frame = shell.Display.LastFrame();
+    EXPECT_GT(std::count_if(frame.begin(), frame.end(), [](uint32_t pixel) { return pixel != 0; }), 100000);
+    EXPECT_FALSE(std::filesystem::exists(shell.Path("config.ini")));
+    shell.Close();
+    EXPECT_TRUE(std::filesystem::exists(shell.Path("config.ini")));
+}
+
 } // namespace
 } // namespace zt::test
