@@ -21,6 +21,12 @@ TGameMain::TGameMain(TfmMain& form, std::string CampaignFolder, std::string Save
     });
 }
 
+void TGameMain::HitTest(int X, int Y, std::string& Name) const {
+    const uint8_t view = form_.CampaignView;
+    Name = Buttons.HitTest(
+        X, Y, [view](const TButton& b) { return b.Alpha > 100 && (b.Page == 0 || b.Page == view); });
+}
+
 // Palettes mean nothing on a true-colour display.
 void TGameMain::Activate() {}
 

@@ -29,6 +29,8 @@ public:
 
     TButton& Button(int Index) { return Buttons.Button(Index); }
     TButton& ButtonByName(std::string_view Name) { return Buttons.ButtonByName(Name); }
+    // Dimmed buttons are never hit, and a button of another view than the current one neither.
+    void HitTest(int X, int Y, std::string& Name) const;
 
 private:
     TfmMain& form_;

@@ -1,4 +1,5 @@
 // Drawn buttons: lookup by name and by point, the click flash, dimmed drawing.
+#include "game/campaign/ztGameMain.h"
 #include "game/shell/selector.h"
 #include "game/shell/ztButton.h"
 #include "game/shell/ztOptions.h"
@@ -134,6 +135,29 @@ TEST(ScreenButtons, SelectorIgnoresDimmedButtonsOptionsDoNot) {
     EXPECT_EQ(name, "op3");
     form.OptionsScreen->HitTest(293, 310, name);
     EXPECT_EQ(name, "");
+}
+
+TEST(ScreenButtons, CampaignButtonsBelongToTheirView) {
+    ShellFixture shell;
+    shell.WriteStartupFiles();
+    TfmMain& form = shell.Start();
+    TButtonList& buttons = form.Campaign->Buttons;
+    buttons.Add("land", form.Canvas(), form.DXImageListMG, "but_small", 100, 100, 50, 10, 3, 255, 5);
+    buttons.Add("close", form.Canvas(), form.DXImageListMG, "but_close", 200, 100, 50, 10, 3, 255, 0);
+    buttons.Add("dim", form.Canvas(), form.DXImageListMG, "but_small", 300, 100, 50, 10, 3, 100, 0);
+    struct Case {
+        uint8_t view;
+        int x;
+        const char* name;
+    };
+    const Case cases[] = {{5, 110, "land"},  {1, 110, ""},       {4, 110, ""}, {5, 210, "close"},
+                          {1, 210, "close"}, {17, 210, "close"}, {5, 310, ""}};
+    for (const Case& c : cases) {
+        form.CampaignView = c.view;
+        std::string name = "x";
+        form.Campaign->HitTest(c.x, 105, name);
+        EXPECT_EQ(name, c.name) << int{c.view} << " " << c.x;
+    }
 }
 
 } // namespace
