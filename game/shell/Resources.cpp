@@ -9,6 +9,9 @@
 #include "platform/PictureList.h"
 #include "platform/SoundList.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zt {
 
 void LoadImage(PictureList& imageList, const std::filesystem::path& fileName, std::string_view name,
@@ -61,57 +64,123 @@ constexpr int32_t Red = 0x0000FF;
 
 // The pictures of each list that the main form carries, with their key colours.
 constexpr CarriedPicture Carried[] = {
-    {"mg", "Red_star", Black},     {"mg", "White_star", Black},  {"mg", "Blue_star", Black},
-    {"mg", "Yellow_star", Black},  {"mg", "Green_star", Black},  {"mg", "Orange_star", Black},
-    {"mg", "Yellow_big", Black},   {"mg", "Orange_big", Black},  {"mg", "Red_big", Black},
-    {"mg", "White_big", Black},    {"mg", "Blue_big", Black},    {"mg", "Green_big", Black},
-    {"mg", "speed0", Red},         {"mg", "speed1", Red},        {"mg", "speed2", Red},
-    {"mg", "speed3", Red},         {"mg", "but_small", Red},     {"mg", "scroll_up", Red},
-    {"mg", "scroll_down", Red},    {"mg", "scroll_left", Red},   {"mg", "scroll_right", Red},
-    {"mg", "plus", Red},           {"mg", "minus", Red},         {"mg", "launch", Red},
-    {"mg", "but_close", Black},    {"mg", "respond", Black},     {"mg", "but_small_res", Black},
-    {"mg", "sb_icon", Black},      {"mg", "der_icon", Black},    {"mg", "bhole_icon", Black},
-    {"mg", "whole_icon", Black},   {"mg", "phenom_icon", Black}, {"mg", "debree", Black},
-    {"mg", "bhole", Black},        {"mg", "whole", Black},       {"mg", "phenom", Black},
-    {"mg", "map_p1", Red},         {"mg", "map_p2", Red},        {"mg", "map_p3", Red},
-    {"mg", "map_p4", Red},         {"df", "a_right", Red},       {"df", "a_left", Red},
-    {"df", "a_right_big", Red},    {"df", "a_left_big", Red},    {"df", "bback", Red},
-    {"df", "bstart", Red},         {"df", "plus", Red},          {"df", "minus", Red},
-    {"df", "plus1", Red},          {"df", "minus1", Red},        {"df", "AI", Red},
-    {"df", "noAI", Red},           {"df", "opa_l", Red},         {"df", "opa_r", Red},
-    {"df", "mod_selector", Red},   {"main", "start", Red},       {"main", "men_load", Red},
-    {"main", "dog", Red},          {"main", "credits", Red},     {"main", "men_options", Red},
-    {"main", "exit", Red},         {"main", "back", Red},        {"main", "cursor", Black},
-    {"main", "op1", Red},          {"main", "op2", Red},         {"main", "op3", Red},
-    {"main", "op4", Red},          {"main", "op5", Red},         {"main", "op6", Red},
-    {"main", "op7", Red},          {"main", "op8", Red},         {"main", "op9", Red},
-    {"main", "op10", Red},         {"main", "op11", Red},        {"main", "opa_l", Red},
-    {"main", "opa_r", Red},        {"main", "cont_but", Red},    {"main", "canc_but", Red},
-    {"main", "scroll_up", Red},    {"main", "scroll_down", Red}, {"m", "star1", Black},
-    {"m", "star2", Black},         {"m", "star3", Black},        {"m", "star4", Black},
-    {"m", "asteroid1", Black},     {"m", "asteroid2", Black},    {"m", "asteroid3", Black},
-    {"m", "asteroid4", Black},     {"m", "asteroid5", Black},    {"m", "man_alive", Black},
-    {"m", "man_alive_not", Black}, {"m", "man_marine", Black},   {"m", "cybernetic", Black},
-    {"m", "organic", Black},       {"m", "resiliant", Black},
+    {"DXImageListMG", "Red_star", Black},
+    {"DXImageListMG", "White_star", Black},
+    {"DXImageListMG", "Blue_star", Black},
+    {"DXImageListMG", "Yellow_star", Black},
+    {"DXImageListMG", "Green_star", Black},
+    {"DXImageListMG", "Orange_star", Black},
+    {"DXImageListMG", "Yellow_big", Black},
+    {"DXImageListMG", "Orange_big", Black},
+    {"DXImageListMG", "Red_big", Black},
+    {"DXImageListMG", "White_big", Black},
+    {"DXImageListMG", "Blue_big", Black},
+    {"DXImageListMG", "Green_big", Black},
+    {"DXImageListMG", "speed0", Red},
+    {"DXImageListMG", "speed1", Red},
+    {"DXImageListMG", "speed2", Red},
+    {"DXImageListMG", "speed3", Red},
+    {"DXImageListMG", "but_small", Red},
+    {"DXImageListMG", "scroll_up", Red},
+    {"DXImageListMG", "scroll_down", Red},
+    {"DXImageListMG", "scroll_left", Red},
+    {"DXImageListMG", "scroll_right", Red},
+    {"DXImageListMG", "plus", Red},
+    {"DXImageListMG", "minus", Red},
+    {"DXImageListMG", "launch", Red},
+    {"DXImageListMG", "but_close", Black},
+    {"DXImageListMG", "respond", Black},
+    {"DXImageListMG", "but_small_res", Black},
+    {"DXImageListMG", "sb_icon", Black},
+    {"DXImageListMG", "der_icon", Black},
+    {"DXImageListMG", "bhole_icon", Black},
+    {"DXImageListMG", "whole_icon", Black},
+    {"DXImageListMG", "phenom_icon", Black},
+    {"DXImageListMG", "debree", Black},
+    {"DXImageListMG", "bhole", Black},
+    {"DXImageListMG", "whole", Black},
+    {"DXImageListMG", "phenom", Black},
+    {"DXImageListMG", "map_p1", Red},
+    {"DXImageListMG", "map_p2", Red},
+    {"DXImageListMG", "map_p3", Red},
+    {"DXImageListMG", "map_p4", Red},
+    {"DXImageListDF", "a_right", Red},
+    {"DXImageListDF", "a_left", Red},
+    {"DXImageListDF", "a_right_big", Red},
+    {"DXImageListDF", "a_left_big", Red},
+    {"DXImageListDF", "bback", Red},
+    {"DXImageListDF", "bstart", Red},
+    {"DXImageListDF", "plus", Red},
+    {"DXImageListDF", "minus", Red},
+    {"DXImageListDF", "plus1", Red},
+    {"DXImageListDF", "minus1", Red},
+    {"DXImageListDF", "AI", Red},
+    {"DXImageListDF", "noAI", Red},
+    {"DXImageListDF", "opa_l", Red},
+    {"DXImageListDF", "opa_r", Red},
+    {"DXImageListDF", "mod_selector", Red},
+    {"DXImageListMain", "start", Red},
+    {"DXImageListMain", "men_load", Red},
+    {"DXImageListMain", "dog", Red},
+    {"DXImageListMain", "credits", Red},
+    {"DXImageListMain", "men_options", Red},
+    {"DXImageListMain", "exit", Red},
+    {"DXImageListMain", "back", Red},
+    {"DXImageListMain", "cursor", Black},
+    {"DXImageListMain", "op1", Red},
+    {"DXImageListMain", "op2", Red},
+    {"DXImageListMain", "op3", Red},
+    {"DXImageListMain", "op4", Red},
+    {"DXImageListMain", "op5", Red},
+    {"DXImageListMain", "op6", Red},
+    {"DXImageListMain", "op7", Red},
+    {"DXImageListMain", "op8", Red},
+    {"DXImageListMain", "op9", Red},
+    {"DXImageListMain", "op10", Red},
+    {"DXImageListMain", "op11", Red},
+    {"DXImageListMain", "opa_l", Red},
+    {"DXImageListMain", "opa_r", Red},
+    {"DXImageListMain", "cont_but", Red},
+    {"DXImageListMain", "canc_but", Red},
+    {"DXImageListMain", "scroll_up", Red},
+    {"DXImageListMain", "scroll_down", Red},
+    {"DXImageListM", "star1", Black},
+    {"DXImageListM", "star2", Black},
+    {"DXImageListM", "star3", Black},
+    {"DXImageListM", "star4", Black},
+    {"DXImageListM", "asteroid1", Black},
+    {"DXImageListM", "asteroid2", Black},
+    {"DXImageListM", "asteroid3", Black},
+    {"DXImageListM", "asteroid4", Black},
+    {"DXImageListM", "asteroid5", Black},
+    {"DXImageListM", "man_alive", Black},
+    {"DXImageListM", "man_alive_not", Black},
+    {"DXImageListM", "man_marine", Black},
+    {"DXImageListM", "cybernetic", Black},
+    {"DXImageListM", "organic", Black},
+    {"DXImageListM", "resiliant", Black},
 };
 
 PictureList& CarriedList(TfmMain& form, std::string_view list) {
-    if (list == "mg") {
+    if (list == "DXImageListMG") {
         return form.DXImageListMG;
     }
-    if (list == "df") {
+    if (list == "DXImageListDF") {
         return form.DXImageListDF;
     }
-    if (list == "main") {
+    if (list == "DXImageListMain") {
         return form.DXImageListMain;
     }
-    return form.DXImageListM; // "m"
+    return form.DXImageListM;
 }
 
 } // namespace
 
 std::string CarriedPictureFile(std::string_view list, std::string_view pictureName) {
-    return "graphics\\builtin\\" + std::string(list) + "\\" + std::string(pictureName) + ".img";
+    std::string folder(list);
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "graphics\\builtin\\" + folder + "\\" + std::string(pictureName) + ".img";
 }
 
 std::span<const CarriedPicture> CarriedPictures() {

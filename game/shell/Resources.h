@@ -43,8 +43,7 @@ void LoadProjectiles(TfmMain& form);
 void LoadBattleBackgrounds(TfmMain& form);
 void LoadSoundEffects(TfmMain& form);
 
-// The pictures the main form carries: list ("main" DXImageListMain, "df" DXImageListDF, "m"
-// DXImageListM, "mg" DXImageListMG), name and key colour.
+// The pictures the main form carries: list ("DXImageListMain" ...), name and key colour.
 struct CarriedPicture {
     std::string_view list;
     std::string_view name;
@@ -52,7 +51,8 @@ struct CarriedPicture {
 };
 std::span<const CarriedPicture> CarriedPictures();
 
-// The name of a carried picture's file relative to the game folder: graphics\builtin\<list>\<name>.img.
+// The name of a carried picture's file relative to the game folder: graphics\builtin\<list>\<name>.img,
+// the list's name in lower case ("dximagelistmain").
 std::string CarriedPictureFile(std::string_view list, std::string_view pictureName);
 // The carried sound "snapshot".
 inline constexpr std::string_view CarriedSoundFile = "sounds\\snapshot.wav";

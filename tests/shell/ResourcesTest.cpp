@@ -115,7 +115,7 @@ TEST_F(ResourcesTest, CarriedPicturesLoadWithTheirKeyColours) {
 }
 
 TEST_F(ResourcesTest, MissingCarriedPictureIsReportedAndTheRestLoad) {
-    std::filesystem::remove(shell.Path("graphics/builtin/mg/speed1.img"));
+    std::filesystem::remove(shell.Path("graphics/builtin/dximagelistmg/speed1.img"));
     TfmMain& form = shell.Start();
     EXPECT_EQ(form.DXImageListMG.IndexOf("speed1"), -1);
     EXPECT_GE(form.DXImageListMG.IndexOf("speed2"), 0);

@@ -103,7 +103,7 @@ TEST_F(TickTest, DisplayThatCannotDrawGetsTheFadeOnly) {
 // A picture that is not loaded stops its frame before the present, is reported once, and the next
 // frame runs normally.
 TEST_F(TickTest, MissingPictureSkipsTheRestOfTheFrameOnly) {
-    std::filesystem::remove(shell.Path("graphics/builtin/main/cursor.img"));
+    std::filesystem::remove(shell.Path("graphics/builtin/dximagelistmain/cursor.img"));
     TfmMain& form = shell.Start();
     form.SetScreen(2, true);
     shell.Errors.Clear();
