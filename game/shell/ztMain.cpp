@@ -319,9 +319,4 @@ void TfmMain::FormDeactivate() {
     DXTimer.Enabled = false;
 }
 
-// Key and mouse dispatch lives in ztMainInput.cpp once it is written; until then keys and clicks do
-// nothing.
-void TfmMain::FormKeyDown(uint16_t&, const ShiftState&) {}
-void TfmMain::DXDrawMouseDown(MouseButton, const ShiftState&, int, int) {}
-
 } // namespace zt

@@ -147,6 +147,10 @@ public:
     // Input (game/shell/ztMainInput.cpp).
     void FormKeyDown(uint16_t& Key, const ShiftState& Shift);
     void DXDrawMouseDown(MouseButton Button, const ShiftState& Shift, int X, int Y);
+    // Runs FormKeyDown with a copy of Key, as the buttons that reuse keys need.
+    void SimulateKey(uint16_t Key, const ShiftState& Shift);
+    // The last frame as a new bitmap in screenshots/, then the sound "snapshot".
+    void SaveScreenshot();
 
     // The application ends after the current event; FormDestroy then runs.
     void Terminate() { terminated_ = true; }
