@@ -34,4 +34,16 @@ void TGameMain::FrameBeforeDraw() {}
 
 void TGameMain::FrameDraw() {}
 
+bool TGameMain::KeyDown(uint16_t&, const ShiftState&) {
+    return false;
+}
+
+void TGameMain::CoursePickMouseDown(MouseButton, int, int) {}
+
+void TGameMain::MouseDown(int, int) {}
+
+void TGameMain::ApplyBattleOutcome(bool) {}
+
+void TGameMain::SaveGame(int) {}
+
 } // namespace zt

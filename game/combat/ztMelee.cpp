@@ -15,4 +15,6 @@ void TMelee::Update() {}
 
 void TMelee::Draw() {}
 
+void TMelee::WriteOutcome() {}
+
 } // namespace zt

@@ -14,12 +14,16 @@ public:
 
     // 0 intro, 1 fight, 2 results.
     uint8_t Phase = 0;
+    // The side that won (2 also when the battle was ended from the options).
+    uint8_t Winner = 0;
 
     void Activate();
     void DrawIntro();
     void DrawResults();
     void Update();
     void Draw();
+    // Writes "outcome.kvl"; the main form calls it before it frees a finished battle.
+    void WriteOutcome();
 
 private:
     TfmMain& form_;
