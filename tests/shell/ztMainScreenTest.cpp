@@ -190,8 +190,9 @@ TEST_P(GammaTest, OffsetOnPresentedPixels) {
     TfmMain& form = shell.Start();
     form.Gamma = gamma;
     form.SetGammaOffset(form.Gamma);
+    form.SetScreen(2, true); // the menu: its background covers the top-left corner
     shell.Tick();
-    ASSERT_NE(shell.Display.LastFrame()[0], 0u); // the intro's background
+    ASSERT_NE(shell.Display.LastFrame()[0], 0u); // the menu's background
     for (size_t i : {size_t{0}, size_t{799}, size_t{400 * 800 + 123}}) {
         EXPECT_EQ(shell.Display.LastShown()[i], shownPixel);
     }
@@ -207,6 +208,7 @@ TEST(Gamma, ZeroShowsTheFrameAsDrawn) {
     TfmMain& form = shell.Start();
     form.SetGammaOffset(70000);
     form.SetGammaOffset(0);
+    form.SetScreen(2, true); // the menu: its background covers the top-left corner
     shell.Tick();
     ASSERT_NE(shell.Display.LastFrame()[0], 0u);
     EXPECT_EQ(shell.Display.LastShown(), shell.Display.LastFrame());

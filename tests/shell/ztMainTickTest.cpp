@@ -75,10 +75,10 @@ TEST_F(TickTest, FadeThenScreenThenPointerThenPresent) {
     form.SetScreen(2, false);
     form.ShowCursor = true; // the intro hides the pointer; shown here to see its place in the frame
     form.Mouse = {123, 45};
-    EXPECT_EQ(Frame(),
-              (std::vector<std::string>{"gamma", "draw splash 0,0", "draw cursor 123,45", "present"}));
-    EXPECT_EQ(Frame(),
-              (std::vector<std::string>{"gamma", "draw splash 0,-1", "draw cursor 123,45", "present"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma", "draw splash 0,0", "draw brevadon 100,150",
+                                                 "draw cursor 123,45", "present"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma", "draw splash 0,-1", "draw brevadon 100,150",
+                                                 "draw cursor 123,45", "present"}));
 }
 
 TEST_F(TickTest, BackSurfaceIsClearedEveryFrame) {
@@ -97,7 +97,8 @@ TEST_F(TickTest, DisplayThatCannotDrawGetsTheFadeOnly) {
     EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma"}));
     EXPECT_EQ(form.FadeOutStep, 1);
     shell.Display.SetCanDraw(true);
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma", "draw splash 0,0", "present"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"gamma", "draw splash 0,0", "draw brevadon 100,150", "present"}));
 }
 
 // A picture that is not loaded stops its frame before the present, is reported once, and the next
@@ -107,12 +108,12 @@ TEST_F(TickTest, MissingPictureSkipsTheRestOfTheFrameOnly) {
     TfmMain& form = shell.Start();
     form.SetScreen(2, true);
     shell.Errors.Clear();
-    EXPECT_EQ(Frame(), (std::vector<std::string>{}));
-    EXPECT_EQ(Frame(), (std::vector<std::string>{}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"draw menu 0,0"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"draw menu 0,0"}));
     EXPECT_EQ(shell.Errors.Reports(), (std::vector<std::string>(2, "Image 'cursor' not found")));
     EXPECT_EQ(shell.Errors.Shown(), (std::vector<std::string>{"Image 'cursor' not found"}));
     form.ShowCursor = false;
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"present"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"draw menu 0,0", "present"}));
 }
 
 TEST_F(TickTest, SecondSurfaceInitialisationMakesNoSecondSetOfScreens) {
