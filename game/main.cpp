@@ -27,7 +27,7 @@ int main() {
         loop.SetDisplay(&display);
         loop.SetInput(&input);
 
-        zt::TfmMain form({display, zt::OpenAudio(), input, errors, &text, gameDir});
+        zt::TfmMain form({display, zt::OpenAudio(), input, errors, &text, gameDir, nullptr, &clock});
         errors.Run([&] { form.FormCreate(); });
         errors.Run([&] { form.DXDrawInitializeSurface(); });
 

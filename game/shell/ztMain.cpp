@@ -49,7 +49,7 @@ std::string_view AtmosphereName(int index) {
 
 TfmMain::TfmMain(TShellParts parts)
     : DXDraw(parts.display), DXWaveList(std::move(parts.audio)), DXInput(parts.input), errors_(parts.errors),
-      text_(parts.text), gameDir_(std::move(parts.gameDir)),
+      text_(parts.text), clock_(parts.clock), gameDir_(std::move(parts.gameDir)),
       backSurface_(kBackSurfaceWidth, kBackSurfaceHeight), ownCanvas_(backSurface_, parts.text),
       canvas_(parts.canvas != nullptr ? parts.canvas : &ownCanvas_) {
     fmMain = this;

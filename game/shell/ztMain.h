@@ -27,6 +27,7 @@ class ErrorReporter;
 class IDisplay;
 class InputStates;
 class TextEngine;
+class Clock;
 
 class TSplash;
 class TDogfight;
@@ -56,6 +57,7 @@ struct TShellParts {
     TextEngine* text = nullptr;    // null: text draws nothing and measures 0
     std::filesystem::path gameDir; // the folder of the executable: data, pictures, sounds, config.ini
     ICanvas* canvas = nullptr;     // null: the form's own canvas on its back surface (tests may record)
+    Clock* clock = nullptr;        // the frame loop's clock (a fake one in tests)
 };
 
 // The frame timer. The program block's frame loop ticks at this interval while it is enabled.
@@ -160,6 +162,7 @@ public:
     ICanvas& Canvas() { return *canvas_; }
     Surface& BackSurface() { return backSurface_; }
     TextEngine* Text() const { return text_; }
+    Clock* FrameClock() const { return clock_; }
     ErrorReporter& Errors() { return errors_; }
 
     // A real path for a name relative to the game folder ("data\ships.kvl"): backslashes, any letter
@@ -174,6 +177,7 @@ public:
 private:
     ErrorReporter& errors_;
     TextEngine* text_;
+    Clock* clock_;
     std::filesystem::path gameDir_;
     Surface backSurface_;
     zt::Canvas ownCanvas_;

@@ -146,7 +146,7 @@ TfmMain& ShellFixture::Start() {
     auto audio = std::make_unique<RecordingAudio>();
     Audio = audio.get();
     form_ = std::make_unique<TfmMain>(
-        TShellParts{Display, std::move(audio), Input, Errors, text_.get(), dir_, canvas_});
+        TShellParts{Display, std::move(audio), Input, Errors, text_.get(), dir_, canvas_, &Time});
     Errors.Run([&] { form_->FormCreate(); });
     Errors.Run([&] { form_->DXDrawInitializeSurface(); });
     return *form_;
@@ -154,6 +154,7 @@ TfmMain& ShellFixture::Start() {
 
 void ShellFixture::Tick(int count) {
     for (int i = 0; i < count; ++i) {
+        Time.Advance(static_cast<uint64_t>(std::max(1, form_->DXTimer.Interval())));
         Errors.Run([&] { form_->DXTimerTimer(); });
     }
 }

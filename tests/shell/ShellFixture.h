@@ -6,6 +6,7 @@
 
 #include "game/shell/ztMain.h"
 #include "platform/AudioRecording.h"
+#include "platform/Clock.h"
 #include "platform/ErrorReporter.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/InputStates.h"
@@ -61,7 +62,8 @@ public:
     TfmMain& Form() { return *form_; }
     bool Started() const { return form_ != nullptr; }
 
-    // Frames, keys and clicks as the frame loop hands them over, each under the error reporter.
+    // Frames, keys and clicks as the frame loop hands them over, each under the error reporter; each
+    // frame first moves the clock on by the timer's interval.
     void Tick(int count = 1);
     void Key(uint16_t key, ShiftState shift = {});
     void Click(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = {});
@@ -69,6 +71,7 @@ public:
     void Close();
 
     RecordingDisplay Display;
+    FakeClock Time;
     InputStates Input;
     // Interactive, with the message box replaced: Shown() lists what a player would have seen.
     ErrorReporter Errors{ErrorReporter::Mode::Interactive};
