@@ -108,9 +108,10 @@ void TfmMain::FormCreate() {
 
 void TfmMain::DXDrawInitializeSurface() {
     // The display comes up once per run; the screens exist once.
-    if (Splash) {
+    if (surfaceInitialised_) {
         return;
     }
+    surfaceInitialised_ = true;
     Guarded([&] { Splash = std::make_unique<TSplash>(*this); });
     Guarded([&] { Dogfight = std::make_unique<TDogfight>(*this); });
     Guarded([&] { OptionsScreen = std::make_unique<TOptions>(*this); });

@@ -183,6 +183,7 @@ private:
     zt::Canvas ownCanvas_;
     ICanvas* canvas_;
     bool terminated_ = false;
+    bool surfaceInitialised_ = false;
 
     void SwitchScreen(uint8_t screen);
     void FadeTick();
