@@ -22,14 +22,23 @@ void ErrorReporter::Report(const std::string& text) {
     }
 }
 
+void ErrorReporter::SetWindow(SDL_Window* window) {
+    windowId_ = window == nullptr ? 0 : SDL_GetWindowID(window);
+}
+
+SDL_Window* ErrorReporter::Window() const {
+    return windowId_ == 0 ? nullptr : SDL_GetWindowFromID(windowId_);
+}
+
 void ErrorReporter::ShowSdlBox(const std::string& text) const {
+    SDL_Window* window = Window();
     // The box is modal; a full-screen window keeps its keyboard grab, so let go while it shows.
-    if (window_ != nullptr) {
-        SDL_SetWindowKeyboardGrab(window_, SDL_FALSE);
+    if (window != nullptr) {
+        SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), text.c_str(), window_);
-    if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
-        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), text.c_str(), window);
+    if (window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     }
 }
 

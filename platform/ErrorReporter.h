@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <set>
@@ -35,8 +36,10 @@ public:
         return false;
     }
 
-    // The window the message boxes belong to (may be null).
-    void SetWindow(SDL_Window* window) { window_ = window; }
+    // The window the message boxes belong to (may be null). Held by its id, so a window destroyed
+    // before a last error is reported (the program block's catch) is never touched.
+    void SetWindow(SDL_Window* window);
+    SDL_Window* Window() const; // null once that window is gone
 
     // Replaces the SDL message box of an interactive run (title, text).
     using MessageBox = std::function<void(const std::string&, const std::string&)>;
@@ -50,7 +53,7 @@ public:
 private:
     Mode mode_;
     std::string title_;
-    SDL_Window* window_ = nullptr;
+    uint32_t windowId_ = 0;
     MessageBox box_;
     std::vector<std::string> reports_;
     std::set<std::string> shown_;

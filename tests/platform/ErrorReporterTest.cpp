@@ -1,6 +1,7 @@
 #include "platform/ErrorReporter.h"
 
 #include "common/Error.h"
+#include "platform/DisplaySdl.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ TEST(ErrorReporter, AnInteractiveRunShowsEachDistinctTextOnce) {
     EXPECT_EQ(boxes, (std::vector<std::string>{"Vaskaran: Image 'cursor' not found",
                                                "Vaskaran: Unable to write to config.ini"}));
     EXPECT_EQ(errors.Reports().size(), 52u);
+}
+
+// The program block reports an error that escaped after its display was destroyed: the reporter must
+// not hand that window to the message box.
+TEST(ErrorReporter, ForgetsAWindowThatIsGone) {
+    ErrorReporter errors(ErrorReporter::Mode::Interactive, "Vaskaran");
+    {
+        SdlDisplay display("Vaskaran", SdlDisplay::Options{false});
+        errors.SetWindow(display.Window());
+        EXPECT_EQ(errors.Window(), display.Window());
+    }
+    EXPECT_EQ(errors.Window(), nullptr);
+    errors.SetWindow(nullptr);
+    EXPECT_EQ(errors.Window(), nullptr);
 }
 
 } // namespace
