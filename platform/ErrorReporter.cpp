@@ -10,7 +10,10 @@ ErrorReporter::ErrorReporter(Mode mode, std::string title) : mode_(mode), title_
 
 void ErrorReporter::Report(const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
-    reports_.push_back(text);
+    ++count_;
+    if (reports_.size() < MaxRecorded) {
+        reports_.push_back(text);
+    }
     if (mode_ != Mode::Interactive || !shown_.insert(text).second) {
         return;
     }
@@ -52,6 +55,7 @@ void ErrorReporter::ReportNoThrow(const char* text) noexcept {
 
 void ErrorReporter::Clear() {
     reports_.clear();
+    count_ = 0;
     shown_.clear();
     shownOrder_.clear();
 }

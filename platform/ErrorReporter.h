@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -45,7 +46,10 @@ public:
     using MessageBox = std::function<void(const std::string&, const std::string&)>;
     void SetMessageBox(MessageBox box) { box_ = std::move(box); }
 
+    // The first MaxRecorded texts: an error raised every frame must not grow the record without end.
+    static constexpr std::size_t MaxRecorded = 1000;
     const std::vector<std::string>& Reports() const { return reports_; }
+    std::size_t ReportCount() const { return count_; } // every report, also those past the record
     // The texts that have been shown in a message box, in order.
     const std::vector<std::string>& Shown() const { return shownOrder_; }
     void Clear();
@@ -56,6 +60,7 @@ private:
     uint32_t windowId_ = 0;
     MessageBox box_;
     std::vector<std::string> reports_;
+    std::size_t count_ = 0;
     std::set<std::string> shown_;
     std::vector<std::string> shownOrder_;
 

@@ -34,6 +34,23 @@ TEST(ErrorReporter, AnInteractiveRunShowsEachDistinctTextOnce) {
     EXPECT_EQ(errors.Reports().size(), 52u);
 }
 
+TEST(ErrorReporter, AnErrorEveryFrameDoesNotGrowTheRecordWithoutEnd) {
+    ErrorReporter errors(ErrorReporter::Mode::Interactive, "Vaskaran");
+    int boxes = 0;
+    errors.SetMessageBox([&](const std::string&, const std::string&) { ++boxes; });
+    errors.Report("Unable to write to config.ini");
+    for (int frame = 0; frame < 3000; ++frame) {
+        errors.Run([] { throw Error("Image 'cursor' not found"); });
+    }
+    EXPECT_EQ(errors.ReportCount(), 3001u);
+    ASSERT_EQ(errors.Reports().size(), ErrorReporter::MaxRecorded);
+    EXPECT_EQ(errors.Reports().front(), "Unable to write to config.ini") << "the first ones are kept";
+    EXPECT_EQ(boxes, 2);
+    errors.Clear();
+    EXPECT_EQ(errors.ReportCount(), 0u);
+    EXPECT_TRUE(errors.Reports().empty());
+}
+
 // The program block reports an error that escaped after its display was destroyed: the reporter must
 // not hand that window to the message box.
 TEST(ErrorReporter, ForgetsAWindowThatIsGone) {
