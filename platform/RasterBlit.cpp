@@ -73,6 +73,11 @@ void BlitWith(Surface& target, const Source& source, int64_t x, int64_t y, const
     const int64_t x1 = std::min<int64_t>(x + frame.Width(), target.Width());
     const int64_t y0 = std::max<int64_t>(y, 0);
     const int64_t y1 = std::min<int64_t>(y + frame.Height(), target.Height());
+    // A picture wholly left or right of the target would otherwise still walk its rows with row
+    // pointers far outside both buffers.
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
     for (int64_t py = y0; py < y1; ++py) {
         // The picture and the target are different buffers: telling the compiler lets it vectorise.
         uint32_t* __restrict dst = target.Row(static_cast<int>(py)) + x0;
