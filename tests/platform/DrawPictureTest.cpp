@@ -219,6 +219,8 @@ TEST(DrawPicture, TurnedDrawMatchesAPixelByPixelReference) {
         EXPECT_LE(differing, 2) << "size " << width << "x" << height << " at " << x << "," << y << " angle "
                                 << angle;
     }
+    // The draws must mostly land on the surface, or matching the reference proves nothing.
+    EXPECT_GT(drawnTotal, 300 * 100) << drawnTotal;
 }
 
 } // namespace
