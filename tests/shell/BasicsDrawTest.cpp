@@ -194,8 +194,23 @@ TEST_F(DrawCalls, LightningBoltsFollowTheRandomNumbersInOrder) {
     }
     EXPECT_EQ(next, lines.size());
     EXPECT_EQ(rng.Next(), replay.Next());
-    // Each segment starts where the last one ended, the first at From.
+    // Each segment starts where the last one ended, the first of each bolt at From.
     EXPECT_EQ(canvas.Calls()[0].ToString(), "MoveTo(100, 300)");
+    std::string lastEnd;
+    int boltStarts = 0;
+    for (const CanvasCall& call : canvas.Calls()) {
+        if (call.op == "LineTo") {
+            lastEnd = call.ToString().substr(std::string("LineTo").size());
+        } else if (call.op == "MoveTo") {
+            const std::string start = call.ToString().substr(std::string("MoveTo").size());
+            if (start == "(100, 300)") {
+                ++boltStarts;
+            } else {
+                EXPECT_EQ(start, lastEnd);
+            }
+        }
+    }
+    EXPECT_EQ(boltStarts, 2);
 }
 
 TEST_F(DrawCalls, LightningOfSize3ScattersAndDoublesTheBrightestBolt) {
