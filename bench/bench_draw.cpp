@@ -97,9 +97,9 @@ struct Scene {
         }
     }
     void DrawLines() {
-        static constexpr int kWidths[] = {15, 9, 3, 1};
+        static constexpr int kWidths[] = {15, 9, 3}; // the glow passes: every line a wide pen
         for (size_t i = 0; i < 20; ++i) {
-            canvas.pen = {RGB(40, 90, 200), kWidths[i % 4]};
+            canvas.pen = {RGB(40, 90, 200), kWidths[i % 3]};
             canvas.MoveTo(lineEnds[2 * i].x, lineEnds[2 * i].y);
             canvas.LineTo(lineEnds[2 * i + 1].x, lineEnds[2 * i + 1].y);
         }
@@ -140,7 +140,7 @@ int main() {
         {"300 rotated keyed 40x40 sprites", [&](int f) { scene.DrawSprites(f); }},
         {"100 rotated additive 40x40 sprites", [&](int f) { scene.DrawGlows(f); }},
         {"2000 pixels", [&](int) { scene.DrawPixels(); }},
-        {"20 lines (widths 15, 9, 3, 1)", [&](int) { scene.DrawLines(); }},
+        {"20 wide-pen lines (widths 15, 9, 3)", [&](int) { scene.DrawLines(); }},
         {"30 text strings", [&](int f) { scene.DrawTexts(f); }},
     };
     std::printf("bench_draw: median of %d frames, 800 x 600 back surface\n", kFrames);
