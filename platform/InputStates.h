@@ -37,7 +37,7 @@ public:
     void SetKeys(const KeyTable& keys);
     static KeyTable DefaultKeys();
 
-    // Key, joystick and window events; other events are ignored.
+    // Key and joystick events; other events are ignored (the frame loop reports activity by SetActive).
     void HandleEvent(const SDL_Event& event);
     void SetActive(bool active);
     bool Active() const { return active_; }
