@@ -6,6 +6,8 @@
 #include "common/VirtualKeys.h"
 #include "game/combat/ztMelee.h"
 #include "game/shell/Resources.h"
+#include "game/shell/selector.h"
+#include "game/shell/ztDogfight.h"
 #include "game/shell/ztMainSplash.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,26 @@ TEST_F(InputTest, ClicksOnScreensWithoutButtonsDoNothing) {
         EXPECT_EQ(Form().ActiveScreen, screen);
         EXPECT_EQ(Plays(f, "click"), 0);
     }
+}
+
+// The dogfight set-up's buttons that lead to other screens, and the flash every click there starts.
+TEST_F(InputTest, DogfightButtonsThatLeaveTheScreen) {
+    TDogfight& d = *Form().Dogfight;
+    d.Buttons.Add("mod_sel", Form().Canvas(), Form().DXImageListDF, "", 56, 518, 221, 23, 2, 255);
+    d.Buttons.Add("Back", Form().Canvas(), Form().DXImageListDF, "", 35, 25, 59, 23, 2, 255);
+    Enter(f, 4);
+    f.Click(100, 530);
+    EXPECT_EQ(d.ButtonByName("mod_sel").Flash, 2);
+    EXPECT_EQ(Plays(f, "click"), 1);
+    EXPECT_EQ(Form().Selector->Mode, TSelector::ModeAddOns);
+    Settle(f);
+    EXPECT_EQ(Form().ActiveScreen, 7);
+
+    Enter(f, 4);
+    d.ButtonByName("Back").Flash = 0;
+    f.Click(60, 30);
+    Settle(f);
+    EXPECT_EQ(Form().ActiveScreen, 2);
 }
 
 TEST_F(InputTest, AMissingClickSoundIsReported) {
