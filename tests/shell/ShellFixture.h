@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,11 +22,15 @@
 
 namespace zt::test {
 
-// A headless display that also logs the ramps it is given.
+// A headless display that also logs the ramps it is given, and tells OnEvent ("gamma", "present") of
+// each ramp and frame as it comes, so a test can place them among its other records.
 class RecordingDisplay : public HeadlessDisplay {
 public:
+    using HeadlessDisplay::Present;
+    void Present(const uint32_t* pixels, int width, int height, int pitchInPixels) override;
     void SetGammaRamp(const GammaRamp& ramp) override;
     std::vector<GammaRamp> Ramps;
+    std::function<void(std::string_view)> OnEvent;
 };
 
 class ShellFixture {

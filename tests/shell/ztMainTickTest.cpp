@@ -47,22 +47,13 @@ protected:
     TickTest() : canvas(log) {
         shell.WriteStartupFiles();
         shell.UseCanvas(&canvas);
+        shell.Display.OnEvent = [this](std::string_view event) { log.entries.emplace_back(event); };
     }
-    // The frame's log: gamma changes from the display's ramp log, presents by the display's count.
+    // One frame's log: drawing, gamma changes and the present in the order they happened.
     std::vector<std::string> Frame() {
         log.entries.clear();
-        const size_t ramps = shell.Display.Ramps.size();
-        const int presents = shell.Display.PresentCount();
         shell.Tick();
-        std::vector<std::string> frame;
-        for (size_t i = ramps; i < shell.Display.Ramps.size(); ++i) {
-            frame.push_back("gamma");
-        }
-        frame.insert(frame.end(), log.entries.begin(), log.entries.end());
-        if (shell.Display.PresentCount() > presents) {
-            frame.push_back("present");
-        }
-        return frame;
+        return log.entries;
     }
     Log log;
     LoggingCanvas canvas;
