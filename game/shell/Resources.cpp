@@ -40,13 +40,21 @@ void LoadSpriteSheet(PictureList& imageList, const std::string& baseName,
         for (int c = 0; c < fitColumns && n <= MaxSheetFrames; ++c) {
             const int left = c * width;
             const int top = r * height;
+            // A block running past the sheet's edge keeps the frame's size, black (the key colour) there.
+            const Surface block = sheet.Copy({left, top, left + width, top + height});
+            Surface frame(width, height);
+            for (int y = 0; y < block.Height(); ++y) {
+                std::copy(block.Row(y), block.Row(y) + block.Width(), frame.Row(y));
+            }
             Picture& picture = imageList.Add(baseName + "_" + std::to_string(n));
-            picture.SetImage(sheet.Copy({left, top, left + width, top + height}));
+            picture.SetImage(std::move(frame));
             ++n;
         }
     }
     const bool complete = width == frameWidth && height == frameHeight && fitColumns == columns &&
-                          fitRows == rows && int64_t{columns} * rows <= MaxSheetFrames;
+                          fitRows == rows && int64_t{columns} * rows <= MaxSheetFrames &&
+                          int64_t{columns} * width <= sheet.Width() &&
+                          int64_t{rows} * height <= sheet.Height();
     if (!complete) {
         throw Error(FormatMessage("Sprite sheet '%s' is too small for its frames", fileName.string()));
     }

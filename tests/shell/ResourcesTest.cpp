@@ -88,6 +88,25 @@ TEST_F(ResourcesTest, SpriteSheetSizesAreBounded) {
     EXPECT_EQ(big.Count(), static_cast<size_t>(MaxSheetFrames));
 }
 
+// A frame whose block runs past the sheet's edge keeps the frame size the list gives, black (the key
+// colour) where the sheet ends; the sheet is reported as too small.
+TEST_F(ResourcesTest, FrameRunningPastTheSheetKeepsItsSize) {
+    shell.WriteBitmap("sheet.img", Sheet(4, 2, 3, 2)); // 12 x 4
+    PictureList list;
+    EXPECT_THROW(LoadSpriteSheet(list, "s", shell.Path("sheet.img"), 3, 1, 5, 3), Error);
+    ASSERT_EQ(list.Count(), 3u);
+    for (size_t i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list[i].Width(), 5) << i;
+        EXPECT_EQ(list[i].Height(), 3) << i;
+    }
+    const Surface& last = list.Find("s_3").Image();
+    EXPECT_EQ(last.At(1, 0), ColorToPixel(40)); // sheet column 11: the fourth frame of the first row
+    EXPECT_EQ(last.At(2, 0), 0u);
+    EXPECT_EQ(last.At(0, 2), ColorToPixel(80));
+    const Surface& first = list.Find("s_1").Image();
+    EXPECT_EQ(first.At(4, 1), ColorToPixel(20));
+}
+
 TEST_F(ResourcesTest, LoadingUnderAnExistingNameReplacesThePicture) {
     shell.WriteBitmap("a.img", 4, 4, 0x112233);
     shell.WriteBitmap("b.img", 6, 2, 0x445566);
