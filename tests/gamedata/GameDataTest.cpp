@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -170,8 +171,17 @@ TEST(GameData, ShipClassesGiveEveryKeyWithSensibleValues) {
                 EXPECT_TRUE(ParseIniInteger(ships.ReadString(ship, key, ""), value) && value > 0)
                     << ship << " " << key << " must be a whole number above 0";
             }
-            // The computer pilot's planet look-ahead is Round(175 / (thrust x 10)): 0 frames from 35 on.
+            // Thrust stays far below a ThrustPower of 35 (3500 here), where the computer pilot's planet
+            // look-ahead, Round(175 / (ThrustPower x 10)) frames, is gone.
             EXPECT_LT(ships.ReadInteger(ship, "THRUSTERS", 0), 340) << ship;
+            // The status panels draw structure and energy bars one pixel per point from x 100 rightward
+            // and from x 700 leftward, and crew icons 7 pixels apart from x 100 and x 693: the two
+            // panels' bars and icons must not run into each other.
+            EXPECT_LE(ships.ReadInteger(ship, "STRUCTURE", 0), 300) << ship;
+            EXPECT_LE(ships.ReadInteger(ship, "ENERGY", 0), 300) << ship;
+            EXPECT_LE(ships.ReadInteger(ship, "CREW", 0), 42) << ship;
+            // A heading unit is 1.411 degrees: beyond 32 a ship turns half round in four frames.
+            EXPECT_LE(ships.ReadInteger(ship, "TURN_RATE", 0), 32) << ship;
             EXPECT_TRUE(set.races.SectionExists(ships.ReadString(ship, "RACE", "")) ||
                         !ships.ReadBool(ship, "DF_INCLUDE", true))
                 << ship << " names a race of another data set";
@@ -390,6 +400,23 @@ TEST(GameData, ShellPicturesHaveTheirBoxSizes) {
     }
     // The intro background scrolls up by 400 lines under the 800 x 600 screen.
     ExpectSize("graphics\\lgamemenu_blank.img", 800, 1000);
+    // The maker's logo stands at (100, 150) above the intro's lower bar.
+    if (const auto bmp = Picture("graphics\\brevadon.img")) {
+        EXPECT_LE(100 + bmp->width, 800);
+        EXPECT_LE(150 + bmp->height, 500);
+    }
+    // The selector's frame at (270, 150) holds its list and buttons (up to x 527, y 431); the heading at
+    // (290, 170) stands above the scroll button at y 218, within the list's width.
+    if (const auto bmp = Picture("graphics\\selector.img")) {
+        EXPECT_TRUE(270 + bmp->width >= 527 && 270 + bmp->width <= 800) << bmp->width;
+        EXPECT_TRUE(150 + bmp->height >= 431 && 150 + bmp->height <= 600) << bmp->height;
+    }
+    for (const char* heading : {"tit_new_camp", "tit_load", "tit_save", "tit_new_mod"}) {
+        if (const auto bmp = Picture(std::string("graphics\\") + heading + ".img")) {
+            EXPECT_LE(bmp->width, 236) << heading;
+            EXPECT_LE(170 + bmp->height, 218) << heading;
+        }
+    }
     // Each intro panel's picture stands at (20, 150), left of the text at x 340, above the lower bar.
     for (int panel = 1; panel <= 4; ++panel) {
         if (const auto bmp = Picture("graphics\\art" + std::to_string(panel) + ".img")) {
@@ -397,6 +424,140 @@ TEST(GameData, ShellPicturesHaveTheirBoxSizes) {
             EXPECT_LE(bmp->height, 350) << panel;
         }
     }
+}
+
+// The campaign's buttons and map icons, and the battle's status-panel icons, at the boxes they are drawn
+// in: crew icons stand 7 pixels apart at y 33, above the ship's name at y 50.
+constexpr Box CampaignAndBattleBoxes[] = {
+    {"graphics\\builtin\\dximagelistmg\\speed0.img", 24, 11},
+    {"graphics\\builtin\\dximagelistmg\\speed1.img", 24, 11},
+    {"graphics\\builtin\\dximagelistmg\\speed2.img", 24, 11},
+    {"graphics\\builtin\\dximagelistmg\\speed3.img", 24, 11},
+    {"graphics\\builtin\\dximagelistmg\\but_small.img", 101, 11},
+    {"graphics\\builtin\\dximagelistmg\\but_close.img", 41, 8},
+    {"graphics\\builtin\\dximagelistmg\\scroll_up.img", 236, 12},
+    {"graphics\\builtin\\dximagelistmg\\scroll_down.img", 236, 12},
+    {"graphics\\builtin\\dximagelistmg\\scroll_left.img", 15, 11},
+    {"graphics\\builtin\\dximagelistmg\\scroll_right.img", 15, 11},
+    {"graphics\\builtin\\dximagelistmg\\but_small_res.img", 39, 11},
+    {"graphics\\builtin\\dximagelistmg\\respond.img", 546, 11},
+    {"graphics\\builtin\\dximagelistmg\\plus.img", 26, 11},
+    {"graphics\\builtin\\dximagelistmg\\minus.img", 26, 11},
+    {"graphics\\builtin\\dximagelistmg\\launch.img", 73, 73},
+    {"graphics\\builtin\\dximagelistmg\\sb_icon.img", 9, 9},
+    {"graphics\\builtin\\dximagelistmg\\der_icon.img", 9, 9},
+    {"graphics\\builtin\\dximagelistmg\\bhole_icon.img", 9, 9},
+    {"graphics\\builtin\\dximagelistmg\\whole_icon.img", 9, 9},
+    {"graphics\\builtin\\dximagelistmg\\phenom_icon.img", 9, 9},
+    {"graphics\\builtin\\dximagelistm\\cybernetic.img", 15, 15},
+    {"graphics\\builtin\\dximagelistm\\organic.img", 15, 15},
+    {"graphics\\builtin\\dximagelistm\\resiliant.img", 15, 15},
+};
+
+TEST(GameData, CampaignAndBattleIconsHaveTheirBoxSizes) {
+    for (const Box& box : CampaignAndBattleBoxes) {
+        ExpectSize(box.file, box.width, box.height);
+    }
+    for (const char* crew : {"man_alive", "man_alive_not", "man_marine"}) {
+        if (const auto bmp = Picture(std::string("graphics\\builtin\\dximagelistm\\") + crew + ".img")) {
+            EXPECT_LE(bmp->width, 7) << crew;
+            EXPECT_LE(bmp->height, 50 - 33) << crew;
+        }
+    }
+}
+
+// The key colour the generator made each picture for, from its manifest: path (lower case, "/") -> key.
+std::map<std::string, std::string> ManifestKeys() {
+    std::map<std::string, std::string> keys;
+    std::ifstream manifest(ZT_ARTGEN_MANIFEST);
+    for (std::string line; std::getline(manifest, line);) {
+        std::istringstream fields(line);
+        std::string kind, path, key;
+        int width = 0, height = 0;
+        if (fields >> kind >> path >> width >> height >> key && kind == "picture") {
+            keys[Lower(path)] = key;
+        }
+    }
+    return keys;
+}
+
+std::string ManifestPath(std::string relative) {
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    return Lower(relative);
+}
+
+struct Keyed {
+    std::string file;
+    Pixel key;
+};
+
+// Every picture the main form carries, in its list's folder, with the key colour the game draws it with;
+// and the pictures the shell screens load by fixed names.
+std::vector<Keyed> PicturesWithFixedKeys() {
+    const struct {
+        const char* list;
+        Pixel key;
+        std::vector<const char*> names;
+    } carried[] = {
+        {"dximagelistmg", Black, {"red_star",    "white_star", "blue_star",  "yellow_star", "green_star",
+                                  "orange_star", "yellow_big", "orange_big", "red_big",     "white_big",
+                                  "blue_big",    "green_big",  "but_close",  "respond",     "but_small_res",
+                                  "sb_icon",     "der_icon",   "bhole_icon", "whole_icon",  "phenom_icon",
+                                  "debree",      "bhole",      "whole",      "phenom"}},
+        {"dximagelistmg",
+         Red,
+         {"speed0", "speed1", "speed2", "speed3", "but_small", "scroll_up", "scroll_down", "scroll_left",
+          "scroll_right", "plus", "minus", "launch", "map_p1", "map_p2", "map_p3", "map_p4"}},
+        {"dximagelistdf",
+         Red,
+         {"a_right", "a_left", "a_right_big", "a_left_big", "bback", "bstart", "plus", "minus", "plus1",
+          "minus1", "AI", "noAI", "opa_l", "opa_r", "mod_selector"}},
+        {"dximagelistmain", Red, {"start", "men_load", "dog",      "credits",  "men_options", "exit",
+                                  "back",  "op1",      "op2",      "op3",      "op4",         "op5",
+                                  "op6",   "op7",      "op8",      "op9",      "op10",        "op11",
+                                  "opa_l", "opa_r",    "cont_but", "canc_but", "scroll_up",   "scroll_down"}},
+        {"dximagelistmain", Black, {"cursor"}},
+        {"dximagelistm",
+         Black,
+         {"star1", "star2", "star3", "star4", "asteroid1", "asteroid2", "asteroid3", "asteroid4", "asteroid5",
+          "man_alive", "man_alive_not", "man_marine", "cybernetic", "organic", "resiliant"}},
+    };
+    std::vector<Keyed> pictures;
+    for (const auto& group : carried) {
+        for (const char* name : group.names) {
+            pictures.push_back(
+                {std::string("graphics\\builtin\\") + group.list + "\\" + name + ".img", group.key});
+        }
+    }
+    for (const char* name : {"brevadon", "lgamemenu_blank", "lgamemenu", "credits", "tit_new_camp",
+                             "tit_load", "tit_save", "tit_new_mod", "bbattle", "abattle", "planets"}) {
+        pictures.push_back({std::string("graphics\\") + name + ".img", Black});
+    }
+    for (const char* name : {"art1", "art2", "art3", "art4", "options", "selector", "lgui", "lgui_mask"}) {
+        pictures.push_back({std::string("graphics\\") + name + ".img", Red});
+    }
+    return pictures;
+}
+
+// The game draws these with fixed key colours: each must be a picture made for that key (its smoothed
+// edges thresholded against it), and a red-keyed one keeps no reddish fringe.
+TEST(GameData, CarriedAndScreenPicturesHaveTheGamesKeyColours) {
+    const std::map<std::string, std::string> made = ManifestKeys();
+    for (const Keyed& picture : PicturesWithFixedKeys()) {
+        const auto bmp = Picture(picture.file);
+        if (!bmp) {
+            continue;
+        }
+        const auto entry = made.find(ManifestPath(picture.file));
+        const std::string key = picture.key == Red ? "red" : "black";
+        EXPECT_TRUE(entry != made.end() && entry->second == key)
+            << picture.file << " is drawn keyed " << key << " but was made for "
+            << (entry == made.end() ? "no key" : entry->second);
+        if (picture.key == Red) {
+            EXPECT_EQ(NearRed(*bmp), 0) << picture.file << " has pixels close to the red key";
+        }
+    }
+    ExpectSound("sounds\\snapshot.wav");
 }
 
 TEST(GameData, CampaignsListStartsWithTheTutorial) {
