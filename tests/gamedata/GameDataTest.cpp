@@ -301,6 +301,20 @@ TEST(GameData, ProjectilePicturesHaveTheirKeyColours) {
 TEST(GameData, BattleBackgroundsFillTheScreen) {
     ExpectSize("graphics\\bbattle.img", 800, 600);
     ExpectSize("graphics\\abattle.img", 800, 600);
+    // The results screen puts the small logos (50 x 46) at (101, 33) and (649, 33); their cut-out
+    // corners show the background, which is a dark recess there, not the panel's lit edge.
+    if (const auto bmp = Picture("graphics\\abattle.img"); bmp && bmp->width == 800 && bmp->height == 600) {
+        for (int left : {101, 649}) {
+            int lit = 0;
+            for (int y = 33; y < 33 + 46; ++y) {
+                for (int x = left; x < left + 50; ++x) {
+                    const Pixel p = bmp->At(x, y);
+                    lit += std::max({p.r, p.g, p.b}) > 24;
+                }
+            }
+            EXPECT_EQ(lit, 0) << "logo box at x " << left;
+        }
+    }
 }
 
 TEST(GameData, SoundsAndMusicLoad) {

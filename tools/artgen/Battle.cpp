@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace artgen {
 namespace {
@@ -58,11 +59,12 @@ void DrawIntroBackground(cairo_t* cr, PictureContext& ctx) {
 void DrawResultsBackground(cairo_t* cr, PictureContext& ctx) {
     SpaceBackground(cr, ctx, SpaceStyle{3, 700, Hex(0x1f3f7a), Hex(0x4a2a6a), 0.9});
     Caption(cr, "BATTLE REPORT", 400, 50, 28, Hex(palette::Label), Hex(palette::Accent));
-    // Fleet panels under the two small logos, where the ship cards are laid out.
-    for (double x : {20.0, 580.0}) {
+    // Fleet panels under the two small logos, where the ship cards are laid out; each logo (50 x 46, at
+    // (101, 33) and (649, 33)) sits on a dark recess.
+    for (auto [x, logoX] : {std::pair{20.0, 101.0}, {580.0, 649.0}}) {
         SteelPanel(cr, x, 22, 200, 460, PanelStyle{10, 0.88, Hex(palette::Edge), true});
         Inset(cr, x + 12, 104, 176, 366);
-        cairo_rectangle(cr, x + 76, 28, 56, 56);
+        cairo_rectangle(cr, logoX - 4, 29, 58, 54);
         cairo_set_source_rgba(cr, 0.01, 0.015, 0.04, 0.95);
         cairo_fill(cr);
     }
