@@ -87,7 +87,8 @@ constexpr KeyCode kPadKeys[] = {
     {Qt::Key_Return, vk::Return},
 };
 
-// Linux key codes (the window system's keycode - 8) of the keys the game reads by place.
+// Linux key codes (the window system's keycode - 8) of the keys the game reads by place; a place not
+// listed gives the game no code.
 constexpr KeyCode kLinuxKeys[] = {
     {1, vk::Escape},
     {2, vk::Key0 + 1},
@@ -162,6 +163,7 @@ constexpr KeyCode kLinuxKeys[] = {
     {81, vk::Numpad0 + 3},
     {82, vk::Numpad0},
     {83, vk::Decimal},
+    {84, vk::Menu}, // the keymap's level-3 shift, read as right Alt
     {86, vk::Oem102},
     {87, vk::F(11)},
     {88, vk::F(12)},
@@ -185,9 +187,11 @@ constexpr KeyCode kLinuxKeys[] = {
     {125, vk::LWin},
     {126, vk::RWin},
     {127, vk::Apps},
+    {210, vk::Snapshot}, // a second Print key
 };
 constexpr unsigned kXkbKeycodeOffset = 8;
-constexpr int kLinuxF1 = 59, kLinuxF10 = 68, kLinuxF13 = 183, kLinuxF24 = 194;
+// F21 to F24 carry the touchpad keys on the standard keymap, which the game reads as no key.
+constexpr int kLinuxF1 = 59, kLinuxF10 = 68, kLinuxF13 = 183, kLinuxF20 = 190;
 
 std::optional<int> Find(const auto& table, int key) {
     for (const auto& entry : table) {
@@ -202,7 +206,7 @@ std::optional<int> FromLinuxKey(int linuxKey) {
     if (linuxKey >= kLinuxF1 && linuxKey <= kLinuxF10) {
         return vk::F1 + (linuxKey - kLinuxF1);
     }
-    if (linuxKey >= kLinuxF13 && linuxKey <= kLinuxF24) {
+    if (linuxKey >= kLinuxF13 && linuxKey <= kLinuxF20) {
         return vk::F(13) + (linuxKey - kLinuxF13);
     }
     return Find(kLinuxKeys, linuxKey);
@@ -216,9 +220,7 @@ std::optional<int> VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers, un
         return key;
     }
     if (xkbKeycode > kXkbKeycodeOffset) {
-        if (const auto code = FromLinuxKey(static_cast<int>(xkbKeycode - kXkbKeycodeOffset))) {
-            return code;
-        }
+        return FromLinuxKey(static_cast<int>(xkbKeycode - kXkbKeycodeOffset));
     }
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9) {

@@ -88,12 +88,38 @@ TEST(QtVirtualKeys, AKeysPlaceDecidesWhereTheWindowSystemGivesIt) {
         {"F13", Qt::Key_F13, 183 + 8, 124},
         {"arrow", Qt::Key_Left, 105 + 8, 37},
         {"pad Enter", Qt::Key_Enter, 96 + 8, 13},
-        {"unknown place falls back to the Qt key", Qt::Key_Escape, 240 + 8, 27},
+        {"level-3 shift", Qt::Key_AltGr, 84 + 8, 18},
+        {"second Print key", Qt::Key_Print, 210 + 8, 44},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(VirtualKeyFromQt(c.qtKey, Qt::NoModifier, c.xkbKeycode), c.code);
     }
+}
+
+// Keys the game gets no code for on the window system's standard keymap: capturing them would store the
+// code of another key (the pad's "=" as the main "=", the pad's "(" as 9), which the game then binds.
+TEST(QtVirtualKeys, APlaceTheGameHasNoCodeForGivesNone) {
+    struct PlaceCase {
+        const char* what;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        unsigned xkbKeycode;
+    };
+    const PlaceCase cases[] = {
+        {"pad equals", Qt::Key_Equal, Qt::NoModifier, 117 + 8},
+        {"pad left parenthesis", Qt::Key_ParenLeft, Qt::NoModifier, 179 + 8},
+        {"pad right parenthesis", Qt::Key_ParenRight, Qt::NoModifier, 180 + 8},
+        {"F21, the touchpad toggle", Qt::Key_TouchpadToggle, Qt::NoModifier, 191 + 8},
+        {"F24", Qt::Key_F24, Qt::NoModifier, 194 + 8},
+        {"Japanese backslash", Qt::Key_Backslash, Qt::NoModifier, 89 + 8},
+        {"unknown place", Qt::Key_Escape, Qt::NoModifier, 240 + 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(VirtualKeyFromQt(c.qtKey, c.modifiers, c.xkbKeycode), std::nullopt);
+    }
+    EXPECT_EQ(VirtualKeyFromQt(Qt::Key_F20, Qt::NoModifier, 190 + 8), 131); // the last F-key it reads
 }
 
 TEST(QtVirtualKeys, KeysWithoutACodeGiveNone) {
