@@ -183,10 +183,11 @@ constexpr KeyCode kLinuxKeys[] = {
     {110, vk::Insert},
     {111, vk::Delete},
     {119, vk::Pause},
-    {121, vk::Separator},
+    {121, vk::Decimal}, // the pad's comma key: the standard keymap makes it a decimal point
     {125, vk::LWin},
     {126, vk::RWin},
     {127, vk::Apps},
+    {171, vk::F(13)},    // the tools key, named as F13 is on the standard keymap
     {210, vk::Snapshot}, // a second Print key
 };
 constexpr unsigned kXkbKeycodeOffset = 8;

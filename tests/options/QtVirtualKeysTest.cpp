@@ -90,6 +90,8 @@ TEST(QtVirtualKeys, AKeysPlaceDecidesWhereTheWindowSystemGivesIt) {
         {"pad Enter", Qt::Key_Enter, 96 + 8, 13},
         {"level-3 shift", Qt::Key_AltGr, 84 + 8, 18},
         {"second Print key", Qt::Key_Print, 210 + 8, 44},
+        {"pad comma, a point on the standard keymap", Qt::Key_Period, 121 + 8, 110},
+        {"the tools key, F13 on the standard keymap", Qt::Key_Tools, 171 + 8, 124},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
