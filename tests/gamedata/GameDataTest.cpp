@@ -130,6 +130,39 @@ TEST(GameData, RacesShipsAndPlanetsTheScreensSelect) {
     EXPECT_GE(shipCount, 4u);
 }
 
+// The dogfight set-up keeps planets, ships and races of every data set in one list keyed by section name
+// without regard to case, and finds the first entry of a key: a name used twice would make the screen
+// select or show the wrong entry.
+TEST(GameData, CarouselKeysAreDistinctOverAllDataSets) {
+    std::map<std::string, std::string> seen; // lower-case key -> where it was first found
+    const auto add = [&](const std::string& key, const std::string& where) {
+        const auto [at, inserted] = seen.emplace(Lower(key), where);
+        EXPECT_TRUE(inserted) << key << " in " << where << " is also a key in " << at->second;
+    };
+    for (const std::string& planet : Load("data\\planets.kvl").ReadSections()) {
+        add(planet, "the planets list");
+    }
+    for (const DataSet& set : DataSets()) {
+        for (const std::string& ship : OfferedShips(set)) {
+            add(ship, "data\\" + set.prefix + "ships.kvl");
+        }
+        for (const std::string& race : set.races.ReadSections()) {
+            add(race, "data\\" + set.prefix + "races.kvl");
+        }
+    }
+}
+
+TEST(GameData, AddOnsHaveNameAndPrefix) {
+    const IniFile addOns = Load("data\\add-ons\\add-ons.kvl");
+    EXPECT_FALSE(addOns.ReadSections().empty()) << "the add-on path is exercised by one add-on";
+    for (const std::string& section : addOns.ReadSections()) {
+        EXPECT_FALSE(addOns.ReadString(section, "NAME", "").empty()) << section << ": the selector shows it";
+        const std::string prefix = addOns.ReadString(section, "PREFIX", "");
+        EXPECT_FALSE(prefix.empty()) << section << ": an empty prefix names the base data's files";
+        EXPECT_EQ(prefix.find_first_of("\\/."), std::string::npos) << section << " PREFIX=" << prefix;
+    }
+}
+
 TEST(GameData, OfferedShipsAndRacesBelongTogether) {
     const std::vector<DataSet> sets = DataSets();
     std::set<std::string> allRaces, racesWithShips;
