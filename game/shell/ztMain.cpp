@@ -313,7 +313,11 @@ void TfmMain::FormDestroy() {
     OptionsScreen.reset();
     Selector.reset();
     Campaign.reset();
-    Melee.reset();
+    // A battle still running at exit leaves its outcome, as one closed from its results does.
+    if (Melee) {
+        Guarded([&] { Melee->WriteOutcome(); });
+        Melee.reset();
+    }
 }
 
 void TfmMain::FormDeactivate() {
