@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <algorithm>
 #include <string>
 
 namespace zt::options {
@@ -260,8 +261,13 @@ void TfmOptions::ShowKeys() {
 }
 
 void TfmOptions::ShowValue(int index, int32_t value) {
-    valueLabels_[index].setText(
+    QLabel& label = valueLabels_[index];
+    label.setText(
         QString::fromStdString(index == kPointersRow ? PointersLabel(value) : PositionLabel(value)));
+    // A long number from the file widens the label to the left, so that none of its digits is cut off.
+    const int width = std::max(kValueWidth, label.fontMetrics().horizontalAdvance(label.text()) +
+                                                label.width() - label.contentsRect().width());
+    label.setGeometry(kValueRight - width, label.y(), width, label.height());
 }
 
 void TfmOptions::SpeedButton1Click(int tag) {

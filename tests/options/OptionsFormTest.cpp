@@ -314,6 +314,28 @@ TEST_F(OptionsFormTest, PositionsOutsideTheRangeShowTheNearestEndAndTheComputedN
     EXPECT_EQ(Saved().ReadString("MISC", "GAME_SPEED", ""), "998");
 }
 
+TEST_F(OptionsFormTest, AValueLabelShowsItsWholeNumber) {
+    WriteConfig("[MISC]\nSFX_VOLUME=13102800\nMUSIC_VOLUME=-8000\nGAMMA=-32768000\nGAME_SPEED=-32768\n");
+    Open();
+    struct Shown {
+        const char* label;
+        const char* text;
+    };
+    const Shown shown[] = {{"lSound", "32767"},
+                           {"lMusic", "-10"},
+                           {"lGamma", "-32768"},
+                           {"lSpeed", "-32768"},
+                           {"lPointers", "No"}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.label);
+        const auto& label = Find<QLabel>(s.label);
+        EXPECT_EQ(label.text().toStdString(), s.text);
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+        EXPECT_EQ(label.geometry().right() + 1, 152);
+    }
+    EXPECT_TRUE(reports_.empty());
+}
+
 TEST_F(OptionsFormTest, UpDownsStepWithoutWrapping) {
     Open();
     ClickUpDown("ud1", false);
