@@ -45,7 +45,8 @@ int main() {
         const auto t1 = Clock::now();
         form.DXDrawInitializeSurface();
         const auto t2 = Clock::now();
-        while (display.PresentCount() == 0) {
+        // Bounded: a start-up whose frames all fail must end the benchmark, not hang it.
+        for (int tick = 0; tick < 1000 && display.PresentCount() == 0; ++tick) {
             reporter.Run([&] { form.DXTimerTimer(); });
         }
         const auto t3 = Clock::now();

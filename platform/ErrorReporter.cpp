@@ -14,7 +14,7 @@ void ErrorReporter::Report(const std::string& text) {
     if (reports_.size() < MaxRecorded) {
         reports_.push_back(text);
     }
-    if (mode_ != Mode::Interactive || !shown_.insert(text).second) {
+    if (mode_ != Mode::Interactive || shownOrder_.size() >= MaxShown || !shown_.insert(text).second) {
         return;
     }
     shownOrder_.push_back(text);

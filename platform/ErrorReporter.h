@@ -50,6 +50,9 @@ public:
     static constexpr std::size_t MaxRecorded = 1000;
     const std::vector<std::string>& Reports() const { return reports_; }
     std::size_t ReportCount() const { return count_; } // every report, also those past the record
+    // A broken installation can raise a different error for each of its many pictures; past this many
+    // boxes a player has seen enough, and the rest go to the log only.
+    static constexpr std::size_t MaxShown = 10;
     // The texts that have been shown in a message box, in order.
     const std::vector<std::string>& Shown() const { return shownOrder_; }
     void Clear();

@@ -22,7 +22,8 @@ public:
     void DrawResults();
     void Update();
     void Draw();
-    // Writes "outcome.kvl"; the main form calls it before it frees a finished battle.
+    // The explicit step before the main form frees a battle, where the battle's result file is written
+    // (nothing to write until the battle engine exists).
     void WriteOutcome();
 
 private:

@@ -34,6 +34,18 @@ TEST(ErrorReporter, AnInteractiveRunShowsEachDistinctTextOnce) {
     EXPECT_EQ(errors.Reports().size(), 52u);
 }
 
+TEST(ErrorReporter, ABrokenInstallationOpensOnlyAFewBoxes) {
+    ErrorReporter errors(ErrorReporter::Mode::Interactive, "Vaskaran");
+    int boxes = 0;
+    errors.SetMessageBox([&](const std::string&, const std::string&) { ++boxes; });
+    for (int picture = 0; picture < 90; ++picture) {
+        errors.Report("Cannot open file graphics/builtin/" + std::to_string(picture) + ".img");
+    }
+    EXPECT_EQ(boxes, static_cast<int>(ErrorReporter::MaxShown));
+    EXPECT_EQ(errors.Shown().size(), ErrorReporter::MaxShown);
+    EXPECT_EQ(errors.Reports().size(), 90u) << "every text is still logged and recorded";
+}
+
 TEST(ErrorReporter, AnErrorEveryFrameDoesNotGrowTheRecordWithoutEnd) {
     ErrorReporter errors(ErrorReporter::Mode::Interactive, "Vaskaran");
     int boxes = 0;
