@@ -21,6 +21,8 @@ TEST(Registry, RefusesPathsThatClashOrLeaveTheGameFolder) {
     } cases[] = {
         {"two distinct files", "graphics/a.img", "graphics/b.img", true},
         {"the same file twice", "graphics/a.img", "graphics/a.img", false},
+        // The game finds files without regard to case: these would be one name to it.
+        {"the same file in another case", "graphics/Sylvar.img", "graphics/sylvar.img", false},
         {"a parent folder", "graphics/a.img", "../outside.img", false},
         {"an absolute path", "graphics/a.img", "/tmp/x.img", false},
     };

@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -74,7 +76,11 @@ void Registry::Validate() const {
         if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) {
             throw std::runtime_error("bad output path '" + path + "'");
         }
-        if (!seen.insert(path).second) {
+        // The game finds files without regard to case, so names that differ only in case are one file.
+        std::string folded = path;
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!seen.insert(folded).second) {
             throw std::runtime_error("two entries write '" + path + "'");
         }
     };
