@@ -641,6 +641,17 @@ TEST(GameData, SavesIndexAgreesWithItsFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(GameDir() / "screenshots"));
 }
 
+// The game finds every name without regard to case: two entries of one folder that differ only in case
+// would leave it to chance which one it loads.
+TEST(GameData, NoTwoFilesDifferOnlyInCase) {
+    std::map<std::string, std::string> seen;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GameDir())) {
+        const std::string path = std::filesystem::relative(entry.path(), GameDir()).generic_string();
+        const auto [at, inserted] = seen.emplace(Lower(path), path);
+        EXPECT_TRUE(inserted) << path << " and " << at->second;
+    }
+}
+
 // Every file the generator's manifest names is in the folder as described; a red-keyed picture keeps no
 // reddish fringe where its cut-out's edges were smoothed.
 TEST(GameData, GeneratedFilesMatchTheManifest) {
