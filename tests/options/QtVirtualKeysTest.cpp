@@ -105,21 +105,20 @@ TEST(QtVirtualKeys, APlaceTheGameHasNoCodeForGivesNone) {
     struct PlaceCase {
         const char* what;
         int qtKey;
-        Qt::KeyboardModifiers modifiers;
         unsigned xkbKeycode;
     };
     const PlaceCase cases[] = {
-        {"pad equals", Qt::Key_Equal, Qt::NoModifier, 117 + 8},
-        {"pad left parenthesis", Qt::Key_ParenLeft, Qt::NoModifier, 179 + 8},
-        {"pad right parenthesis", Qt::Key_ParenRight, Qt::NoModifier, 180 + 8},
-        {"F21, the touchpad toggle", Qt::Key_TouchpadToggle, Qt::NoModifier, 191 + 8},
-        {"F24", Qt::Key_F24, Qt::NoModifier, 194 + 8},
-        {"Japanese backslash", Qt::Key_Backslash, Qt::NoModifier, 89 + 8},
-        {"unknown place", Qt::Key_Escape, Qt::NoModifier, 240 + 8},
+        {"pad equals", Qt::Key_Equal, 117 + 8},
+        {"pad left parenthesis", Qt::Key_ParenLeft, 179 + 8},
+        {"pad right parenthesis", Qt::Key_ParenRight, 180 + 8},
+        {"F21, the touchpad toggle", Qt::Key_TouchpadToggle, 191 + 8},
+        {"F24", Qt::Key_F24, 194 + 8},
+        {"Japanese backslash", Qt::Key_Backslash, 89 + 8},
+        {"unknown place", Qt::Key_Escape, 240 + 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(VirtualKeyFromQt(c.qtKey, c.modifiers, c.xkbKeycode), std::nullopt);
+        EXPECT_EQ(VirtualKeyFromQt(c.qtKey, Qt::NoModifier, c.xkbKeycode), std::nullopt);
     }
     EXPECT_EQ(VirtualKeyFromQt(Qt::Key_F20, Qt::NoModifier, 190 + 8), 131); // the last F-key it reads
 }
