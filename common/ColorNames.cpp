@@ -1,4 +1,5 @@
 #include "common/ColorNames.h"
+#include "common/Text.h"
 
 #include "common/Error.h"
 
@@ -23,22 +24,6 @@ constexpr std::array<NamedColor, 20> kNamedColors = {{
     {"clWhite", RGB(255, 255, 255)}, {"clMoneyGreen", RGB(192, 220, 192)}, {"clSkyBlue", RGB(166, 202, 240)},
     {"clCream", RGB(255, 251, 240)}, {"clMedGray", RGB(160, 160, 164)},
 }};
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A whole number as the platform's string-to-integer conversion takes it: leading spaces, an optional
 // sign, then decimal or hexadecimal after "$" (up to 8 digits, wrapping into 32 bits).

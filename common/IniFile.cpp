@@ -1,4 +1,5 @@
 #include "common/IniFile.h"
+#include "common/Text.h"
 
 #include "common/Error.h"
 
@@ -25,16 +26,6 @@ std::string_view Trim(std::string_view text) {
     }
     const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
-}
-
-std::string Lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 enum class LineKind { Other, Header, Entry };
@@ -204,16 +195,16 @@ void IniFile::AddLine(std::string_view raw) {
     const Classified line = Classify(raw);
     if (line.kind == LineKind::Header) {
         sections_.push_back({std::string(line.name), at, {}, {}});
-        firstSection_.try_emplace(Lowered(line.name), sections_.size() - 1);
+        firstSection_.try_emplace(LowerAscii(line.name), sections_.size() - 1);
     } else if (line.kind == LineKind::Entry && !sections_.empty()) {
         Section& section = sections_.back();
         section.entries.push_back({std::string(line.name), at});
-        section.firstEntry.try_emplace(Lowered(line.name), section.entries.size() - 1);
+        section.firstEntry.try_emplace(LowerAscii(line.name), section.entries.size() - 1);
     }
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
-    const auto it = firstSection_.find(Lowered(Trim(section)));
+    const auto it = firstSection_.find(LowerAscii(Trim(section)));
     return it == firstSection_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -222,7 +213,7 @@ const IniFile::Entry* IniFile::FindEntry(std::string_view section, std::string_v
     if (found == nullptr) {
         return nullptr;
     }
-    const auto it = found->firstEntry.find(Lowered(Trim(key)));
+    const auto it = found->firstEntry.find(LowerAscii(Trim(key)));
     return it == found->firstEntry.end() ? nullptr : &found->entries[it->second];
 }
 
@@ -318,8 +309,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     const std::string name = OneLine(Trim(section));
     const std::string keyName = OneLine(Trim(key));
     const std::string text = OneLine(value);
-    const std::string lowerName = Lowered(name);
-    const std::string lowerKey = Lowered(keyName);
+    const std::string lowerName = LowerAscii(name);
+    const std::string lowerKey = LowerAscii(keyName);
     const std::string lineBreak = LineBreak();
 
     auto found = firstSection_.find(lowerName);

@@ -1,4 +1,5 @@
 #include "common/Paths.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,16 +13,6 @@
 namespace zt {
 namespace fs = std::filesystem;
 namespace {
-
-std::string Lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
 
 // The names of one folder, keyed by their lower-case form. Several names can share a key on a
 // case-sensitive file system; they are kept sorted so the choice does not depend on listing order.
@@ -48,7 +39,7 @@ bool ReadListing(const fs::path& folder, Listing& listing) {
             return false;
         }
         std::string name = it->path().filename().string();
-        listing.names[Lowered(name)].push_back(std::move(name));
+        listing.names[LowerAscii(name)].push_back(std::move(name));
     }
     for (auto& [key, names] : listing.names) {
         std::sort(names.begin(), names.end());
@@ -100,7 +91,7 @@ private:
     }
 
     static std::optional<std::string> Match(const Listing& listing, const std::string& name) {
-        auto it = listing.names.find(Lowered(name));
+        auto it = listing.names.find(LowerAscii(name));
         if (it == listing.names.end()) {
             return std::nullopt;
         }

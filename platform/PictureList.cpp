@@ -1,4 +1,5 @@
 #include "platform/PictureList.h"
+#include "common/Text.h"
 
 #include "common/Error.h"
 #include "platform/Bitmap.h"
@@ -9,13 +10,7 @@
 
 namespace zt {
 
-namespace {
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
+namespace {} // namespace
 
 void Picture::SetTransparentColor(int32_t color) {
     transparentColor_ = color;

@@ -1,4 +1,5 @@
 #include "platform/SoundList.h"
+#include "common/Text.h"
 
 #include "common/Error.h"
 #include "common/Numbers.h"
@@ -9,16 +10,7 @@
 #include <stdexcept>
 
 namespace zt {
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-} // namespace
+namespace {} // namespace
 
 SoundList::SoundList(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) {
@@ -48,7 +40,7 @@ void SoundList::LoadWave(const std::filesystem::path& file, std::string_view nam
     if (index < 0) {
         index = Count();
         sounds_.push_back(Sound{std::string(name), -1, false, 0, {}});
-        index_.emplace(Lower(name), index);
+        index_.emplace(LowerAscii(name), index);
     }
     Sound& sound = At(index);
     sound.voices.clear();
@@ -59,7 +51,7 @@ void SoundList::LoadWave(const std::filesystem::path& file, std::string_view nam
 }
 
 int SoundList::IndexOf(std::string_view name) const {
-    auto found = index_.find(Lower(name));
+    auto found = index_.find(LowerAscii(name));
     return found == index_.end() ? -1 : found->second;
 }
 

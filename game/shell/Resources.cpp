@@ -1,4 +1,5 @@
 #include "game/shell/Resources.h"
+#include "common/Text.h"
 
 #include "common/ColorNames.h"
 #include "common/Error.h"
@@ -185,10 +186,7 @@ PictureList& CarriedList(TfmMain& form, std::string_view list) {
 } // namespace
 
 std::string CarriedPictureFile(std::string_view list, std::string_view pictureName) {
-    std::string folder(list);
-    std::transform(folder.begin(), folder.end(), folder.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return "graphics\\builtin\\" + folder + "\\" + std::string(pictureName) + ".img";
+    return "graphics\\builtin\\" + LowerAscii(list) + "\\" + std::string(pictureName) + ".img";
 }
 
 std::span<const CarriedPicture> CarriedPictures() {
