@@ -1,9 +1,8 @@
 #include "game/shell/ztButton.h"
 
 #include "common/Error.h"
+#include "common/Text.h"
 #include "game/shell/basics.h"
-
-#include <strings.h>
 
 namespace zt {
 
@@ -38,8 +37,7 @@ TButton& TButtonList::Add(std::string key, ICanvas& surface, const PictureList& 
 
 int TButtonList::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < items_.size(); ++i) {
-        const std::string& key = items_[i].key;
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), key.size()) == 0) {
+        if (SameText(items_[i].key, name)) {
             return static_cast<int>(i);
         }
     }
