@@ -154,12 +154,15 @@ TEST_F(SelectorTest, SeventhSaveScrollsTheListByOneRowOnTheNextFrame) {
 TEST_F(SelectorTest, LongAddOnListScrollsInRowsOfFourteen) {
     std::string text;
     for (int i = 0; i < 30; ++i) {
-        text += "[C" + std::to_string(i) + "]\nTITLE=Campaign " + std::to_string(i) + "\n";
+        text += "[A" + std::to_string(i) + "]\nNAME=Add-on " + std::to_string(i) + "\nPREFIX=a" +
+                std::to_string(i) + "_\n";
     }
     f.WriteText("data/add-ons/add-ons.kvl", text);
     Start();
     Open(TSelector::ModeAddOns);
     EXPECT_EQ(CallsOf(canvas, "TextOut").size(), 11u);
+    EXPECT_EQ(TextsAt(canvas, 235), std::vector<std::string>{"Add-on 0"});
+    EXPECT_EQ(TextsAt(canvas, 235 + 10 * 14), std::vector<std::string>{"Add-on 10"});
     for (int i = 0; i < 29; ++i) {
         ClickButton("scroll_down");
     }
@@ -168,6 +171,9 @@ TEST_F(SelectorTest, LongAddOnListScrollsInRowsOfFourteen) {
         Draw();
     }
     EXPECT_EQ(Selector().ScrollOffset, -19);
+    EXPECT_EQ(TextsAt(canvas, 235), std::vector<std::string>{"Add-on 19"});
+    EXPECT_EQ(TextsAt(canvas, 235 + 10 * 14), std::vector<std::string>{"Add-on 29"});
+    EXPECT_EQ(CallsOf(canvas, "TextOut").size(), 11u);
     EXPECT_EQ(SelectionBoxes(), (std::vector<Rect>{{297, 235 + 140, 518, 235 + 140 + 15}}));
 }
 
