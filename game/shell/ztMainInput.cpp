@@ -62,6 +62,13 @@ int32_t StepGamma(int32_t gamma, const ShiftState& shift) {
         std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The interval comes unchecked from "config.ini"; one step past the largest value stays there
+// rather than wrap round to the fastest speed.
+int32_t StepInterval(int32_t interval, int32_t step) {
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{interval} + step, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 void PlayClick(TfmMain& form) {
     form.DXWaveList.Play("click");
 }
@@ -246,10 +253,10 @@ void OptionsClick(TfmMain& form, int x, int y) {
         form.DXTimer.SetInterval(30);
     }
     if (key == "ar7_r") {
-        form.DXTimer.SetInterval(form.DXTimer.Interval() + 1);
+        form.DXTimer.SetInterval(StepInterval(form.DXTimer.Interval(), 1));
     }
     if (key == "ar7_l") {
-        form.DXTimer.SetInterval(form.DXTimer.Interval() - 1);
+        form.DXTimer.SetInterval(StepInterval(form.DXTimer.Interval(), -1));
     }
     if (key == "op8" || key == "ar8_r" || key == "ar8_l") {
         form.DrawPointers = !form.DrawPointers;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zt::test {
 namespace {
 
@@ -172,6 +174,17 @@ TEST_F(OptionsTest, GameSpeedButtonsStopAtZero) {
     EXPECT_EQ(f.Form().DXTimer.Interval(), 2);
     ClickButton("op7");
     EXPECT_EQ(f.Form().DXTimer.Interval(), 30);
+}
+
+// "config.ini" is not checked: a game speed at the top of the range stays there, it does not wrap
+// round to the fastest speed.
+TEST_F(OptionsTest, SlowerAtTheLargestSpeedStaysThere) {
+    OpenFrom(2);
+    f.Form().DXTimer.SetInterval(std::numeric_limits<int32_t>::max());
+    ClickButton("ar7_r");
+    EXPECT_EQ(f.Form().DXTimer.Interval(), std::numeric_limits<int32_t>::max());
+    ClickButton("ar7_l");
+    EXPECT_EQ(f.Form().DXTimer.Interval(), std::numeric_limits<int32_t>::max() - 1);
 }
 
 TEST_F(OptionsTest, ValueButtonsStepLikeTheirKeys) {
