@@ -328,7 +328,7 @@ void DogfightClick(TfmMain& form, int x, int y) {
     }
     for (int n = 1; n <= 6; ++n) {
         if (key == "Plus" + std::to_string(n)) {
-            d.AssignSlot(DogfightSlot(d, n), DogfightSlotName(d, n), d.ObjectIndex(d.SelShip));
+            d.AssignSlot(DogfightSlot(d, n), DogfightSlotName(d, n), d.Objects.IndexOf(d.SelShip));
         }
         if (key == "Minus" + std::to_string(n)) {
             d.AssignSlot(DogfightSlot(d, n), DogfightSlotName(d, n), -1);

@@ -113,7 +113,7 @@ void ShellFixture::WriteStartupFiles() const {
     std::replace(sound.begin(), sound.end(), '\\', '/');
     WriteWave(sound);
     for (const char* file : {"brevadon", "lgamemenu_blank", "lgamemenu", "credits", "art1", "art2", "art3",
-                             "art4", "options", "selector"}) {
+                             "art4", "options", "selector", "lgui", "lgui_mask"}) {
         WriteBitmap(std::string("graphics/") + file + ".img", 16, 16, 0x204080);
     }
     WriteBitmap("graphics/planets.img", 200, 200, 0x102030);
