@@ -4,11 +4,10 @@
 #include "platform/DisplaySdl.h"
 #include "platform/HeadlessDisplay.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -48,7 +47,7 @@ zt::GammaRamp FadeRamp(int offset) {
 } // namespace
 
 int main() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0); // POSIX: the SDL display reads it when it opens
     std::vector<uint32_t> frame(static_cast<size_t>(W) * H);
     for (size_t i = 0; i < frame.size(); ++i) {
         frame[i] = static_cast<uint32_t>(i * 2654435761u) & 0x00FFFFFFu;
@@ -76,7 +75,7 @@ int main() {
         const Timing sdlIdentityMs = Measure(Runs, [&] { display.Present(frame.data(), W, H, W); });
         std::printf("SDL present with ramp (%s driver, copy + ramp + upload + render): %.3f ms median, %.3f "
                     "ms best\n",
-                    SDL_GetCurrentVideoDriver(), sdlMs.median, sdlMs.best);
+                    std::getenv("SDL_VIDEODRIVER"), sdlMs.median, sdlMs.best);
         std::printf("SDL present, identity ramp skipped: %.3f ms median, %.3f ms best\n",
                     sdlIdentityMs.median, sdlIdentityMs.best);
     } catch (const std::exception& e) {

@@ -18,10 +18,10 @@ void CheckReadable(const std::filesystem::path& file) {
 
 void CheckWaveFile(const std::filesystem::path& file) {
     CheckReadable(file);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &format, &data, &length) == nullptr) {
         throw Error("Wave is invalid");
     }
     SDL_FreeWAV(data);
