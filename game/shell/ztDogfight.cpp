@@ -56,21 +56,21 @@ constexpr Rect kCarouselClip{0, 0, 290, 0};
 
 } // namespace
 
-TScreenObject::TScreenObject(TfmMain& form, std::string ImageName_, std::string_view ImageFile,
-                             std::string Race_, int32_t Position_, int32_t X_, int32_t Y_, int32_t BoxWidth,
-                             int32_t BoxHeight, Rect ClipRect_, uint8_t Kind_, std::string Prefix_)
-    : X(X_), Y(Y_), TargetX(X_), ClipRect(ClipRect_), ImageName(std::move(ImageName_)), Kind(Kind_),
-      Position(Position_), Race(std::move(Race_)), Prefix(std::move(Prefix_)) {
+TScreenObject::TScreenObject(TfmMain& form, std::string imageName, std::string_view imageFile,
+                             std::string race, int32_t position, int32_t x, int32_t y, int32_t boxWidth,
+                             int32_t boxHeight, Rect clipRect, uint8_t kind, std::string prefix)
+    : X(x), Y(y), TargetX(x), ClipRect(clipRect), ImageName(std::move(imageName)), Kind(kind),
+      Position(position), Race(std::move(race)), Prefix(std::move(prefix)) {
     PictureList& images = form.DXImageListDF;
     // The first picture loaded under a name keeps it: a ship section that two data sets share shows
     // the first one's picture.
     if (images.IndexOf(ImageName) < 0) {
-        form.Guarded([&] { LoadImage(images, form.File(ImageFile), ImageName, kBlack); });
+        form.Guarded([&] { LoadImage(images, form.File(imageFile), ImageName, kBlack); });
     }
     if (const int index = images.IndexOf(ImageName); index >= 0) {
         Width = images[static_cast<size_t>(index)].Width();
         Height = images[static_cast<size_t>(index)].Height();
-        FitSize(Width, Height, BoxWidth, BoxHeight);
+        FitSize(Width, Height, boxWidth, boxHeight);
     }
 }
 
