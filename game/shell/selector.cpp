@@ -15,16 +15,11 @@ constexpr int32_t kBlack = 0;
 constexpr int32_t kRed = 0x0000FF;
 constexpr int32_t kTextColor = 0x9D8583;
 
-struct ButtonSpec {
-    std::string_view key;
-    int32_t x, y, width, height;
-};
-
-constexpr std::array<ButtonSpec, 4> kButtons = {{
-    {"canc_but", 290, 413, 73, 18},
-    {"cont_but", 454, 413, 73, 18},
-    {"scroll_up", 290, 218, 236, 12},
-    {"scroll_down", 290, 399, 236, 12},
+constexpr std::array<TButtonSpec, 4> kButtons = {{
+    {"canc_but", "", 290, 413, 73, 18, 3},
+    {"cont_but", "", 454, 413, 73, 18, 3},
+    {"scroll_up", "", 290, 218, 236, 12, 3},
+    {"scroll_down", "", 290, 399, 236, 12, 3},
 }};
 
 constexpr std::array<std::string_view, 4> kHeadings = {"tit_new_camp.img", "tit_load.img", "tit_save.img",
@@ -69,10 +64,7 @@ TSelector::TSelector(TfmMain& form) : form_(form) {
 }
 
 void TSelector::CreateButtons() {
-    for (const ButtonSpec& b : kButtons) {
-        Buttons.Add(std::string(b.key), form_.Canvas(), form_.DXImageListMain, std::string(b.key), b.x, b.y,
-                    b.width, b.height, 3, 255);
-    }
+    Buttons.AddAll(kButtons, form_.Canvas(), form_.DXImageListMain, 255);
 }
 
 std::string TSelector::ListFile() const {

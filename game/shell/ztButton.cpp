@@ -35,6 +35,15 @@ TButton& TButtonList::Add(std::string key, ICanvas& surface, const PictureList& 
     return *items_.back().button;
 }
 
+void TButtonList::AddAll(std::span<const TButtonSpec> table, ICanvas& surface, const PictureList& imageList,
+                         int32_t alpha) {
+    for (const TButtonSpec& b : table) {
+        const std::string_view picture = b.picture.empty() ? b.key : b.picture;
+        Add(std::string(b.key), surface, imageList, std::string(picture), b.x, b.y, b.width, b.height,
+            b.flashTime, alpha);
+    }
+}
+
 int TButtonList::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < items_.size(); ++i) {
         if (SameText(items_[i].key, name)) {

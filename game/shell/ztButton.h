@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     bool Contains(int X, int Y) const;
 };
 
+// One row of a screen's button table: key, picture name (empty: the key), box and flash time.
+struct TButtonSpec {
+    std::string_view key;
+    std::string_view picture;
+    int32_t x, y, width, height, flashTime;
+};
+
 class TButtonList {
 public:
     // Adds a button under key with the screen's canvas and picture list and page 0, as every shell
@@ -46,6 +54,10 @@ public:
     TButton& Add(std::string key, ICanvas& surface, const PictureList& imageList, std::string imageName,
                  int32_t x, int32_t y, int32_t width, int32_t height, int32_t flashTime, int32_t alpha,
                  uint8_t page = 0);
+
+    // A screen's whole table, in its order (which is also the hit-test order), all at one intensity.
+    void AddAll(std::span<const TButtonSpec> table, ICanvas& surface, const PictureList& imageList,
+                int32_t alpha);
 
     int Count() const { return static_cast<int>(items_.size()); }
     // The position of the first button whose key is name, or -1.

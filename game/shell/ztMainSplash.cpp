@@ -34,19 +34,14 @@ constexpr std::array<PictureFile, 8> kPictures = {{
     {"art4.img", "art4", kRed},
 }};
 
-struct ButtonSpec {
-    std::string_view key;
-    int32_t x, y, width, height;
-};
-
-constexpr std::array<ButtonSpec, 7> kButtons = {{
-    {"start", 375, 320, 113, 23},
-    {"men_load", 375, 347, 113, 23},
-    {"dog", 375, 374, 113, 23},
-    {"credits", 375, 401, 113, 23},
-    {"men_options", 375, 428, 113, 23},
-    {"exit", 375, 455, 113, 23},
-    {"back", 50, 30, 59, 23},
+constexpr std::array<TButtonSpec, 7> kButtons = {{
+    {"start", "", 375, 320, 113, 23, 2},
+    {"men_load", "", 375, 347, 113, 23, 2},
+    {"dog", "", 375, 374, 113, 23, 2},
+    {"credits", "", 375, 401, 113, 23, 2},
+    {"men_options", "", 375, 428, 113, 23, 2},
+    {"exit", "", 375, 455, 113, 23, 2},
+    {"back", "", 50, 30, 59, 23, 2},
 }};
 
 constexpr std::array<std::string_view, 6> kMenuDrawOrder = {"start",       "men_load", "dog",
@@ -100,10 +95,7 @@ TSplash::TSplash(TfmMain& form) : form_(form) {
 }
 
 void TSplash::CreateButtons() {
-    for (const ButtonSpec& b : kButtons) {
-        Buttons.Add(std::string(b.key), form_.Canvas(), form_.DXImageListMain, std::string(b.key), b.x, b.y,
-                    b.width, b.height, 2, 255);
-    }
+    Buttons.AddAll(kButtons, form_.Canvas(), form_.DXImageListMain, 255);
 }
 
 void TSplash::DrawIntro() {

@@ -11,13 +11,7 @@ namespace {
 
 constexpr int32_t kRed = 0x0000FF;
 
-struct ButtonSpec {
-    std::string_view key;
-    std::string_view picture;
-    int32_t x, y, width, height, flashTime;
-};
-
-constexpr std::array<ButtonSpec, 21> kButtons = {{
+constexpr std::array<TButtonSpec, 21> kButtons = {{
     {"op1", "op1", 293, 247, 243, 23, 0},    {"op2", "op2", 293, 274, 243, 23, 0},
     {"op3", "op3", 293, 301, 243, 23, 0},    {"op4", "op4", 293, 328, 163, 23, 0},
     {"op5", "op5", 293, 355, 163, 23, 0},    {"op6", "op6", 293, 382, 163, 23, 0},
@@ -71,10 +65,7 @@ TOptions::TOptions(TfmMain& form) : form_(form) {
 }
 
 void TOptions::CreateButtons() {
-    for (const ButtonSpec& b : kButtons) {
-        Buttons.Add(std::string(b.key), form_.Canvas(), form_.DXImageListMain, std::string(b.picture), b.x,
-                    b.y, b.width, b.height, b.flashTime, kOn);
-    }
+    Buttons.AddAll(kButtons, form_.Canvas(), form_.DXImageListMain, kOn);
 }
 
 void TOptions::Prepare(uint8_t ReturnScreen) {
