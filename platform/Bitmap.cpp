@@ -48,13 +48,21 @@ bool PlausibleSize(std::span<const uint8_t> data) {
 } // namespace
 
 Surface Bitmap::Load(const std::filesystem::path& file) {
+    const auto cannotOpen = [&] { return Error(FormatMessage("Cannot open file \"%s\"", file.string())); };
+    std::error_code ec;
+    // A folder opens as a stream on Linux and only fails on reading, with the library's own text.
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Error(FormatMessage("Cannot open file \"%s\"", file.string()));
+    if (!in || std::filesystem::is_directory(file, ec)) {
+        throw cannotOpen();
     }
-    const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> data;
+    try {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw cannotOpen();
+    }
     if (in.bad()) {
-        throw Error(FormatMessage("Cannot open file \"%s\"", file.string()));
+        throw cannotOpen();
     }
     return LoadFromMemory(data);
 }

@@ -1,0 +1,422 @@
+// Bad input on every shell screen: the built game folder damaged one way per case (a missing or broken
+// picture, sound or list file, absurd numbers, names reaching outside the folder, a directory where a
+// file belongs), then the game started and driven through the intro, menu, credits, options, the
+// selector lists and the dogfight set-up into a battle, and closed. Nothing may crash or hang, every
+// error must be one of the game's clear texts, and no file the game does not write may change or go.
+
+#include "common/IniFile.h"
+#include "common/VirtualKeys.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures and sounds of the copy are links into the build: damage replaces the link, never its target.
+void Put(const ShellFixture& f, std::string_view relative, std::string_view bytes) {
+    std::error_code ec;
+    fs::remove(f.Path(relative), ec);
+    f.WriteText(relative, bytes);
+}
+
+void Remove(const ShellFixture& f, std::string_view relative) {
+    std::error_code ec;
+    fs::remove(f.Path(relative), ec);
+}
+
+void DirectoryFor(const ShellFixture& f, std::string_view relative) {
+    Remove(f, relative);
+    fs::create_directories(f.Path(relative) / "inside");
+}
+
+std::string Junk(size_t size) {
+    std::string bytes;
+    uint32_t x = 12345;
+    for (size_t i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes.push_back(static_cast<char>(x >> 16));
+    }
+    return bytes;
+}
+
+void PutLE(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// A bitmap header that claims width x height at 24 bits, followed by a few pixels only.
+std::string ClaimingBitmap(int32_t width, int32_t height) {
+    std::string bmp = "BM";
+    PutLE(bmp, 54 + 12, 4);
+    PutLE(bmp, 0, 4);
+    PutLE(bmp, 54, 4);
+    PutLE(bmp, 40, 4);
+    PutLE(bmp, static_cast<uint32_t>(width), 4);
+    PutLE(bmp, static_cast<uint32_t>(height), 4);
+    PutLE(bmp, 1, 2);
+    PutLE(bmp, 24, 2);
+    PutLE(bmp, 0, 4);
+    PutLE(bmp, 12, 4);
+    bmp.append(16, '\0');
+    bmp.append(12, '\x40');
+    return bmp;
+}
+
+// A wave whose header promises far more data than it holds.
+std::string LyingWave() {
+    std::string wave = "RIFF";
+    PutLE(wave, 0xFFFFFFF0u, 4);
+    wave += "WAVEfmt ";
+    PutLE(wave, 16, 4);
+    PutLE(wave, 1, 2);
+    PutLE(wave, 0, 2); // no channels
+    PutLE(wave, 0, 4); // rate 0
+    PutLE(wave, 0, 4);
+    PutLE(wave, 0, 2);
+    PutLE(wave, 16, 2);
+    wave += "data";
+    PutLE(wave, 0x7FFFFFF0u, 4);
+    wave.append(8, '\0');
+    return wave;
+}
+
+// What the player may be shown: the platform's own texts (begins with, ends with).
+bool ClearText(const std::string& text) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> texts = {
+        {"Image '", "' not found"},
+        {"Wave '", "' not found"},
+        {"Cannot open file ", ""},
+        {"Cannot create file ", ""},
+        {"Unable to write to ", ""},
+        {"Bitmap image is not valid", ""},
+        {"Wave is invalid", ""},
+        {"'", "' is not a valid integer value"},
+        {"Sprite sheet '", "' is too small for its frames"},
+    };
+    for (const auto& [begin, end] : texts) {
+        if (text.size() >= begin.size() + end.size() && text.starts_with(begin) && text.ends_with(end) &&
+            (!end.empty() || text.size() > begin.size() || begin.back() != ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the game writes; everything else in the folder must come out as it went in.
+bool WrittenByGame(const std::string& relative) {
+    return relative == "config.ini" || relative == "battle.kvl" || relative == "outcome.kvl" ||
+           relative.rfind("screenshots", 0) == 0;
+}
+
+uint64_t Fnv(std::string_view bytes) {
+    uint64_t h = 1469598103934665603ULL;
+    for (char c : bytes) {
+        h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ULL;
+    }
+    return h;
+}
+
+// Every entry below the folder with a checksum of its contents (directories marked as such).
+std::map<std::string, uint64_t> Snapshot(const fs::path& dir) {
+    std::map<std::string, uint64_t> out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string relative = fs::relative(entry.path(), dir).generic_string();
+        if (WrittenByGame(relative)) {
+            continue;
+        }
+        if (entry.is_directory()) {
+            out[relative] = 0;
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        out[relative] = Fnv(bytes) | 1;
+    }
+    return out;
+}
+
+constexpr std::string_view Config = "[MISC]\nGAME_SPEED=30\nSFX_VOLUME=-400\nMUSIC_VOLUME=-800\nGAMMA=0\n"
+                                    "DRAW_POINTERS=1\n[PLAYER1]\nCON_TYPE=0\nTURN_LEFT=65\nTURN_RIGHT=68\n"
+                                    "[PLAYER2]\nCON_TYPE=1\nTHRUST=38\nLOCK=96\n";
+
+struct Case {
+    std::string name;
+    std::function<void(ShellFixture&)> damage;
+    std::string error; // a text that must be among the errors reported ("" for none in particular)
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+Case Missing(std::string name, std::string file, std::string error) {
+    return {std::move(name), [file](ShellFixture& f) { Remove(f, file); }, std::move(error)};
+}
+
+Case Replaced(std::string name, std::string file, std::string bytes, std::string error) {
+    return {std::move(name), [file, bytes](ShellFixture& f) { Put(f, file, bytes); }, std::move(error)};
+}
+
+// The list files, each missing, empty, as junk and as a directory.
+void AddListFileCases(std::vector<Case>& cases) {
+    const std::vector<std::pair<std::string, std::string>> lists = {
+        {"Animations", "graphics/animations/animations.kvl"},
+        {"Projectiles", "graphics/projectiles/projs.kvl"},
+        {"Sounds", "sounds/sounds.kvl"},
+        {"Music", "sounds/music/music.kvl"},
+        {"Intro", "data/intro.kvl"},
+        {"Planets", "data/planets.kvl"},
+        {"Ships", "data/ships.kvl"},
+        {"Races", "data/races.kvl"},
+        {"Campaigns", "data/campaigns.kvl"},
+        {"AddOns", "data/add-ons/add-ons.kvl"},
+        {"AddOnShips", "data/add-ons/ossuan_ships.kvl"},
+        {"Saves", "saves/saves.kvl"},
+    };
+    for (const auto& [name, file] : lists) {
+        cases.push_back(Missing(name + "ListMissing", file, ""));
+        cases.push_back(Replaced(name + "ListEmpty", file, "", ""));
+        cases.push_back(Replaced(name + "ListJunk", file, Junk(70000), ""));
+        cases.push_back({name + "ListIsADirectory", [file](ShellFixture& f) { DirectoryFor(f, file); }, ""});
+    }
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases = {
+        {"Undamaged", [](ShellFixture&) {}, ""},
+        // Pictures of each kind.
+        Missing("MenuBackgroundMissing", "graphics/lgamemenu.img", "Cannot open file"),
+        Missing("DogfightBackgroundMissing", "graphics/lgui.img", "Cannot open file"),
+        Missing("OptionsBackgroundMissing", "graphics/options.img", "Cannot open file"),
+        Missing("SelectorFrameMissing", "graphics/selector.img", "Cannot open file"),
+        Missing("SelectorHeadingMissing", "graphics/tit_load.img", "Cannot open file"),
+        Missing("MenuButtonMissing", "graphics/builtin/dximagelistmain/start.img", "Cannot open file"),
+        Missing("CursorMissing", "graphics/builtin/dximagelistmain/cursor.img", "Image 'cursor' not found"),
+        Missing("DogfightButtonMissing", "graphics/builtin/dximagelistdf/bstart.img", "Cannot open file"),
+        Missing("CarouselPlanetMissing", "graphics/sylvar.img", "Cannot open file"),
+        Missing("CarouselRaceMissing", "graphics/logo_tfg_small.img", "Cannot open file"),
+        Missing("CarouselShipMissing", "ships/tfg_lancer.img", "Cannot open file"),
+        Missing("RacePortraitMissing", "graphics/prof_tfg.img", "Cannot open file"),
+        Missing("PlanetSheetMissing", "graphics/planets.img", "Cannot open file"),
+        Missing("BattleBackgroundMissing", "graphics/bbattle.img", "Cannot open file"),
+        Replaced("ZeroLengthPicture", "graphics/lgamemenu.img", "", "Bitmap image is not valid"),
+        Replaced("GarbagePicture", "graphics/lgui.img", Junk(5000), "Bitmap image is not valid"),
+        Replaced("GarbageButton", "graphics/builtin/dximagelistdf/plus.img", "BM" + Junk(100),
+                 "Bitmap image is not valid"),
+        Replaced("HugeBitmapHeader", "graphics/options.img", ClaimingBitmap(1000000, 1000000),
+                 "Bitmap image is not valid"),
+        Replaced("LargeBitmapHeaderFewPixels", "graphics/lgamemenu.img", ClaimingBitmap(8000, 8000),
+                 "Bitmap image is not valid"),
+        Replaced("NegativeBitmapHeader", "graphics/credits.img", ClaimingBitmap(-2147483647 - 1, 16),
+                 "Bitmap image is not valid"),
+        Replaced("HugePlanetSheetHeader", "graphics/planets.img", ClaimingBitmap(40000, 40000),
+                 "Bitmap image is not valid"),
+        {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
+         "Cannot open file"},
+        // Sounds.
+        Missing("MenuMusicMissing", "sounds/music/intro.wav", "Wave 'MenuMusic' not found"),
+        Missing("LoopMusicMissing", "sounds/music/loop.wav", ""),
+        Missing("ClickMissing", "sounds/click.wav", "Wave 'click' not found"),
+        Missing("SnapshotMissing", "sounds/snapshot.wav", ""),
+        Replaced("GarbageMenuMusic", "sounds/music/intro.wav", Junk(3000), "Wave is invalid"),
+        Replaced("ZeroLengthClick", "sounds/click.wav", "", "Wave is invalid"),
+        Replaced("LyingClickHeader", "sounds/click.wav", LyingWave(), ""),
+        Missing("BattleMusicMissing", "sounds/music/battle1.wav", ""),
+        // Absurd numbers.
+        Replaced("AnimationCountsNegative", "graphics/animations/animations.kvl",
+                 "[explosion1]\nX_COUNT=-4\nY_COUNT=-2147483648\nX=36\nY=36\n", ""),
+        Replaced("AnimationCountsHuge", "graphics/animations/animations.kvl",
+                 "[explosion1]\nX_COUNT=2000000000\nY_COUNT=2000000000\nX=1\nY=1\n", "too small"),
+        Replaced("AnimationFramesZero", "graphics/animations/animations.kvl",
+                 "[explosion1]\nX_COUNT=4\nY_COUNT=3\nX=0\nY=0\n", "too small"),
+        Replaced("AnimationFramesHuge", "graphics/animations/animations.kvl",
+                 "[explosion1]\nX_COUNT=4\nY_COUNT=3\nX=100000\nY=100000\n", "too small"),
+        Replaced("AnimationFramesNegative", "graphics/animations/animations.kvl",
+                 "[explosion1]\nX_COUNT=4\nY_COUNT=3\nX=-36\nY=-2147483648\n", "too small"),
+        Replaced("IntroLinesHuge", "data/intro.kvl", "[INTRO1]\nLINES=2000000000\nL1=a\n[INTRO2]\nLINES=-5\n",
+                 ""),
+        Replaced("ProjectileColourWord", "graphics/projectiles/projs.kvl", "[PROJECTILES]\nmissile=purple\n",
+                 "'purple' is not a valid integer value"),
+        Replaced("ProjectileColourHuge", "graphics/projectiles/projs.kvl",
+                 "[PROJECTILES]\nmissile=99999999999999999999\nlaser_red=-2147483648\n", ""),
+        Replaced("PlanetGravityHuge", "data/planets.kvl",
+                 "[Sylvar]\nPLANET_BMP=Sylvar\nGRAVITY=2147483647\n[Maradun]\nPLANET_BMP=Maradun\n"
+                 "GRAVITY=-2147483648\n[Kryos]\nPLANET_BMP=Kryos\n[Ashkar]\nPLANET_BMP=Ashkar\n"
+                 "[NOPLANET]\nPLANET_BMP=noplanet\n",
+                 ""),
+        Replaced("FewPlanets", "data/planets.kvl", "[NOPLANET]\nPLANET_BMP=noplanet\n", ""),
+        Replaced("OneShipNoRaces", "data/ships.kvl",
+                 "[TFG_LANCER]\nDISP_NAME=Lancer\nRACE=TFG\nBMP_IMAGE=tfg_lancer\nWEAPON1=NONE\n", ""),
+        // Names reaching outside the folder.
+        Replaced("AnimationNameOutside", "graphics/animations/animations.kvl",
+                 "[..\\..\\..\\explosion1]\nX_COUNT=1\nY_COUNT=1\nX=4\nY=4\n[/etc/passwd]\nX_COUNT=1\n", ""),
+        Replaced("ProjectileNameOutside", "graphics/projectiles/projs.kvl",
+                 "[PROJECTILES]\n..\\..\\graphics\\lgui=clBlack\n/etc/hostname=clBlack\n", ""),
+        Replaced("SoundNameOutside", "sounds/sounds.kvl",
+                 "[SOUNDS]\nclick=1\n..\\sounds\\click=1\n/dev/zero=1\n", ""),
+        Replaced("PlanetPictureOutside", "data/planets.kvl",
+                 "[Sylvar]\nPLANET_BMP=..\\graphics\\sylvar\n[Maradun]\nPLANET_BMP=/dev/zero\n[Kryos]\n"
+                 "PLANET_BMP=C:\\kryos\n[Ashkar]\nPLANET_BMP=Ashkar\n[NOPLANET]\nPLANET_BMP=noplanet\n",
+                 "Cannot open file"),
+        Replaced("AddOnPrefixOutside", "data/add-ons/add-ons.kvl",
+                 "[OSSUAN]\nNAME=Ossuan\nPREFIX=..\\..\\..\\..\\etc\\\n[ABS]\nNAME=Abs\nPREFIX=/etc/\n", ""),
+        Replaced("SavesNameMissingSlots", "saves/saves.kvl",
+                 "[SAVE1]\nNAME=Ghost\nCNAME=..\\..\\tutorial\\\nDATE=1;1;1;\n[SAVE99]\nNAME=Nowhere\n"
+                 "[/etc]\nNAME=Abs\n",
+                 ""),
+        // Folders and the settings file.
+        {"ConfigIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "config.ini"); }, "Unable to write to"},
+        Replaced("ConfigJunk", "config.ini", Junk(5000), ""),
+        Replaced("ConfigAbsurdNumbers", "config.ini",
+                 "[MISC]\nGAME_SPEED=-2147483648\nSFX_VOLUME=2147483647\nMUSIC_VOLUME=-2147483648\n"
+                 "GAMMA=2147483647\n[PLAYER1]\nTURN_LEFT=999999\nTHRUST=-1\n[PLAYER2]\nLOCK=65536\n",
+                 ""),
+        {"ScreenshotsMissing", [](ShellFixture& f) { fs::remove_all(f.Path("screenshots")); },
+         "Cannot create file"},
+        {"ScreenshotsIsAFile",
+         [](ShellFixture& f) {
+             fs::remove_all(f.Path("screenshots"));
+             f.WriteText("screenshots", "not a folder");
+         },
+         "Cannot create file"},
+        {"BattleFileIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "battle.kvl"); }, ""},
+        {"DataFolderMissing", [](ShellFixture& f) { fs::remove_all(f.Path("data")); }, ""},
+        {"GraphicsFolderMissing", [](ShellFixture& f) { fs::remove_all(f.Path("graphics")); },
+         "Cannot open file"},
+        {"SoundsFolderMissing", [](ShellFixture& f) { fs::remove_all(f.Path("sounds")); }, "Wave"},
+    };
+    AddListFileCases(cases);
+    return cases;
+}
+
+class BadInputTest : public ::testing::TestWithParam<Case> {
+protected:
+    ShellFixture f;
+
+    void ClickAt(int x, int y, int ticks) {
+        f.Click(x, y);
+        f.Tick(ticks);
+    }
+
+    // Through every screen by the buttons' places, as a player would; screens that failed to come up
+    // just take the clicks.
+    void Drive() {
+        f.Tick(3);
+        f.Key(static_cast<uint16_t>(vk::Space)); // leaves the intro
+        f.Tick(12);
+        f.Key(static_cast<uint16_t>(vk::F(9))); // a screenshot on the menu
+        f.Tick(1);
+        ClickAt(431, 412, 10); // credits
+        ClickAt(79, 41, 10);   // back
+        ClickAt(431, 439, 10); // options
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{524, 339},
+                                                                   {472, 339},
+                                                                   {472, 366},
+                                                                   {524, 366},
+                                                                   {472, 393},
+                                                                   {524, 393},
+                                                                   {524, 420},
+                                                                   {472, 420},
+                                                                   {524, 447},
+                                                                   {472, 447}}) {
+            ClickAt(x, y, 4);
+        }
+        ClickAt(414, 258, 10); // op1: back
+        ClickAt(431, 331, 10); // start: new campaign list
+        ClickAt(408, 405, 4);  // scroll down
+        ClickAt(408, 224, 4);  // scroll up
+        ClickAt(326, 422, 10); // cancel
+        ClickAt(431, 358, 10); // load list
+        for (int i = 0; i < 3; ++i) {
+            ClickAt(408, 405, 4);
+        }
+        ClickAt(408, 224, 4);
+        ClickAt(326, 422, 10); // cancel
+        ClickAt(431, 385, 10); // dogfight
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+                 {756, 137}, {328, 137}, {285, 114}, {285, 114}, {48, 114},  {285, 218}, {285, 218},
+                 {48, 218},  {265, 499}, {265, 499}, {139, 499}, {551, 305}, {625, 342}, {699, 378},
+                 {551, 469}, {625, 432}, {699, 396}, {653, 342}, {725, 274}, {725, 501}}) {
+            ClickAt(x, y, 8);
+        }
+        ClickAt(166, 529, 10); // add-ons list
+        ClickAt(408, 405, 4);
+        ClickAt(490, 422, 10); // continue: back to the dogfight set-up
+        ClickAt(739, 36, 4);   // start: the battle's intro
+        f.Tick(5);
+    }
+};
+
+TEST_P(BadInputTest, GameRunsOnWithClearErrorsAndLosesNoFile) {
+    f.CopyBuiltGameFolder();
+    f.WriteText("config.ini", Config);
+    const Case& c = GetParam();
+    c.damage(f);
+    const auto before = Snapshot(f.Dir());
+
+    f.Start();
+    Drive();
+    f.Close();
+
+    for (const std::string& text : f.Errors.Reports()) {
+        EXPECT_TRUE(ClearText(text)) << "unclear error: " << text;
+    }
+    if (!c.error.empty()) {
+        bool found = false;
+        for (const std::string& text : f.Errors.Reports()) {
+            found = found || text.find(c.error) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << "no error with \"" << c.error << "\"";
+    }
+    if (c.name == "Undamaged") {
+        EXPECT_EQ(f.Errors.ReportCount(), 0u) << f.Errors.Reports().front();
+        EXPECT_EQ(f.Form().ActiveScreen, 5) << "the drive did not reach the battle";
+    }
+
+    const auto after = Snapshot(f.Dir());
+    for (const auto& [file, sum] : before) {
+        const auto found = after.find(file);
+        if (found == after.end()) {
+            ADD_FAILURE() << file << " was lost";
+        } else {
+            EXPECT_EQ(found->second, sum) << file << " was changed";
+        }
+    }
+    for (const auto& [file, sum] : after) {
+        EXPECT_TRUE(before.contains(file)) << file << " was left behind";
+    }
+
+    // The players' keys survive the settings written at exit.
+    if (fs::is_regular_file(f.Path("config.ini")) && c.name.rfind("Config", 0) != 0) {
+        const IniFile config(f.Path("config.ini"));
+        EXPECT_EQ(config.ReadInteger("PLAYER1", "TURN_LEFT", 0), 65);
+        EXPECT_EQ(config.ReadInteger("PLAYER1", "TURN_RIGHT", 0), 68);
+        EXPECT_EQ(config.ReadInteger("PLAYER2", "CON_TYPE", 0), 1);
+        EXPECT_EQ(config.ReadInteger("PLAYER2", "LOCK", 0), 96);
+    }
+    if (c.name == "ConfigAbsurdNumbers") {
+        const IniFile config(f.Path("config.ini"));
+        EXPECT_EQ(config.ReadInteger("PLAYER1", "TURN_LEFT", 0), 999999);
+        EXPECT_EQ(config.ReadInteger("PLAYER2", "LOCK", 0), 65536);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, BadInputTest, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
+} // namespace zt::test
