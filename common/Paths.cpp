@@ -161,8 +161,11 @@ fs::path Paths::ResolveOrMissing(const fs::path& base, std::string_view relative
     if (auto resolved = Resolve(base, relative)) {
         return *resolved;
     }
-    // Below a device file nothing can be opened or created.
-    return fs::path("/dev/null/refused");
+    // Below a device file nothing can be opened or created. The name stays in it, one component with
+    // "\" kept, so an error says which file was refused and no ".." can be folded away.
+    std::string name(relative);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return fs::path("/dev/null/" + name);
 }
 
 fs::path Paths::ExecutableDir() {
