@@ -50,6 +50,14 @@ void PanelFont(ICanvas& canvas) {
     canvas.font.color = kBlack;
 }
 
+// A background that could not be read was reported when it was loaded; failing again every frame
+// would lock the screen.
+void DrawIfLoaded(ICanvas& canvas, const PictureList& images, std::string_view name) {
+    if (const int index = images.IndexOf(name); index >= 0) {
+        images[static_cast<size_t>(index)].Draw(canvas, 0, 0, 0);
+    }
+}
+
 void Slide(TScreenObject& p) {
     if (p.X < p.TargetX) {
         p.X += kSlideStep;
@@ -158,11 +166,11 @@ void TDogfight::DrawSlots() {
 
 void TDogfight::Draw() {
     ICanvas& canvas = form_.Canvas();
-    form_.DXImageListDF.Find("backg").Draw(canvas, 0, 0, 0);
+    DrawIfLoaded(canvas, form_.DXImageListDF, "backg");
     PickRace();
     PickShip();
     DrawCarousels();
-    form_.DXImageListDF.Find("back_mask").Draw(canvas, 0, 0, 0);
+    DrawIfLoaded(canvas, form_.DXImageListDF, "back_mask");
     DrawSlots();
     DrawRaceInfo();
     DrawShipInfo();

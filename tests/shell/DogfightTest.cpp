@@ -493,5 +493,27 @@ TEST(DogfightEmptyTest, AMissingCarouselPictureIsReportedAndItsEntryKept) {
         << "no portrait rather than the last one";
 }
 
+// A background or mask that cannot be read is reported once when it is loaded; the frames after that
+// draw the rest of the screen instead of failing again every frame.
+TEST(DogfightEmptyTest, AMissingBackgroundIsReportedOnceAndTheScreenStillWorks) {
+    DogfightFixture d;
+    WriteDogfightData(d.f);
+    std::filesystem::remove(d.f.Path("graphics/lgui.img"));
+    std::filesystem::remove(d.f.Path("graphics/lgui_mask.img"));
+    RecordingCanvas canvas;
+    d.f.UseCanvas(&canvas);
+    d.f.Start();
+    Enter(d.f, 4);
+    d.f.Tick(3);
+    ASSERT_EQ(d.f.Errors.Reports().size(), 2u);
+    EXPECT_NE(d.f.Errors.Reports()[0].find("lgui.img"), std::string::npos) << d.f.Errors.Reports()[0];
+    EXPECT_NE(d.f.Errors.Reports()[1].find("lgui_mask.img"), std::string::npos) << d.f.Errors.Reports()[1];
+    canvas.Clear();
+    d.f.Tick();
+    EXPECT_EQ(TextsAt(canvas, 249), std::vector<std::string>{"TFG people"}) << "the panels are drawn";
+    d.Press("Back");
+    EXPECT_EQ(d.f.Errors.Reports().size(), 2u);
+}
+
 } // namespace
 } // namespace zt::test
