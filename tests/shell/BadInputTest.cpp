@@ -55,22 +55,60 @@ void PutLE(std::string& out, uint32_t value, int bytes) {
     }
 }
 
-// A bitmap header that claims width x height at 24 bits, followed by a few pixels only.
-std::string ClaimingBitmap(int32_t width, int32_t height) {
+struct BitmapHeader {
+    int32_t width = 16, height = 16;
+    uint16_t bits = 24;
+    uint32_t compression = 0;
+    uint32_t colorsUsed = 0;
+    uint32_t pixelOffset = 54;
+    uint16_t planes = 1;
+};
+
+// A bitmap header as given, followed by a few bytes of pixels (or palette) only.
+std::string HeaderBitmap(const BitmapHeader& h, std::string_view rest = std::string(12, '\x40')) {
     std::string bmp = "BM";
-    PutLE(bmp, 54 + 12, 4);
+    PutLE(bmp, 54 + static_cast<uint32_t>(rest.size()), 4);
     PutLE(bmp, 0, 4);
-    PutLE(bmp, 54, 4);
+    PutLE(bmp, h.pixelOffset, 4);
     PutLE(bmp, 40, 4);
-    PutLE(bmp, static_cast<uint32_t>(width), 4);
-    PutLE(bmp, static_cast<uint32_t>(height), 4);
-    PutLE(bmp, 1, 2);
-    PutLE(bmp, 24, 2);
+    PutLE(bmp, static_cast<uint32_t>(h.width), 4);
+    PutLE(bmp, static_cast<uint32_t>(h.height), 4);
+    PutLE(bmp, h.planes, 2);
+    PutLE(bmp, h.bits, 2);
+    PutLE(bmp, h.compression, 4);
+    PutLE(bmp, static_cast<uint32_t>(rest.size()), 4);
     PutLE(bmp, 0, 4);
-    PutLE(bmp, 12, 4);
-    bmp.append(16, '\0');
-    bmp.append(12, '\x40');
+    PutLE(bmp, 0, 4);
+    PutLE(bmp, h.colorsUsed, 4);
+    PutLE(bmp, 0, 4);
+    bmp += rest;
     return bmp;
+}
+
+std::string ClaimingBitmap(int32_t width, int32_t height) {
+    return HeaderBitmap({.width = width, .height = height});
+}
+
+// A wave of the given format tag, channels, block size and bits, with a few bytes of data.
+std::string FormatWave(uint16_t tag, uint16_t channels, uint16_t blockAlign, uint16_t bits,
+                       uint32_t fmtSize = 16) {
+    std::string wave = "RIFF";
+    PutLE(wave, 4 + 8 + fmtSize + 8 + 64, 4);
+    wave += "WAVEfmt ";
+    PutLE(wave, fmtSize, 4);
+    PutLE(wave, tag, 2);
+    PutLE(wave, channels, 2);
+    PutLE(wave, 22050, 4);
+    PutLE(wave, 22050u * blockAlign, 4);
+    PutLE(wave, blockAlign, 2);
+    PutLE(wave, bits, 2);
+    for (uint32_t i = 16; i < fmtSize && i < 64; ++i) {
+        wave.push_back(static_cast<char>(0xFF));
+    }
+    wave += "data";
+    PutLE(wave, 64, 4);
+    wave += Junk(64);
+    return wave;
 }
 
 // A wave whose header promises far more data than it holds.
@@ -226,6 +264,20 @@ std::vector<Case> Cases() {
                  "Bitmap image is not valid"),
         Replaced("HugePlanetSheetHeader", "graphics/planets.img", ClaimingBitmap(40000, 40000),
                  "Bitmap image is not valid"),
+        Replaced("RunLengthJunk", "graphics/art1.img", HeaderBitmap({.bits = 8, .compression = 1}, Junk(300)),
+                 ""),
+        Replaced("RunLength4Junk", "graphics/art2.img",
+                 HeaderBitmap({.bits = 4, .compression = 2}, Junk(300)), ""),
+        Replaced("PaletteCountHuge", "graphics/art3.img",
+                 HeaderBitmap({.bits = 8, .colorsUsed = 0xFFFFFFFFu}), ""),
+        Replaced("BitFieldsWithoutMasks", "graphics/art4.img", HeaderBitmap({.bits = 32, .compression = 3}),
+                 ""),
+        Replaced("ZeroBitsZeroPlanes", "graphics/selector.img", HeaderBitmap({.bits = 0, .planes = 0}), ""),
+        Replaced("PixelsPastTheEnd", "graphics/lgui_mask.img", HeaderBitmap({.pixelOffset = 0x7FFFFFF0u}),
+                 ""),
+        Replaced("TopDownTruncated", "graphics/credits.img", HeaderBitmap({.width = 300, .height = -200}),
+                 ""),
+        Replaced("JpegInside", "graphics/builtin/dximagelistmain/cursor.img", "BM\xFF\xD8" + Junk(200), ""),
         {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
          "Cannot open file"},
         // Sounds.
@@ -236,6 +288,12 @@ std::vector<Case> Cases() {
         Replaced("GarbageMenuMusic", "sounds/music/intro.wav", Junk(3000), "Wave is invalid"),
         Replaced("ZeroLengthClick", "sounds/click.wav", "", "Wave is invalid"),
         Replaced("LyingClickHeader", "sounds/click.wav", LyingWave(), ""),
+        Replaced("AdpcmZeroBlock", "sounds/click.wav", FormatWave(0x11, 2, 0, 4), ""),
+        Replaced("MsAdpcmJunk", "sounds/music/intro.wav", FormatWave(0x02, 1, 256, 4, 50), ""),
+        Replaced("ExtensibleJunk", "sounds/music/loop.wav", FormatWave(0xFFFE, 8, 16, 16, 40), ""),
+        Replaced("ManyChannels", "sounds/explosion1.wav", FormatWave(1, 65535, 0xFFFF, 16), ""),
+        Replaced("FloatOddBits", "sounds/explosion2.wav", FormatWave(3, 1, 3, 24), ""),
+        Replaced("FmtChunkHuge", "sounds/explosion3.wav", FormatWave(1, 1, 2, 16, 0x7FFFFFFF), ""),
         Missing("BattleMusicMissing", "sounds/music/battle1.wav", ""),
         // Absurd numbers.
         Replaced("AnimationCountsNegative", "graphics/animations/animations.kvl",
@@ -259,6 +317,16 @@ std::vector<Case> Cases() {
                  "GRAVITY=-2147483648\n[Kryos]\nPLANET_BMP=Kryos\n[Ashkar]\nPLANET_BMP=Ashkar\n"
                  "[NOPLANET]\nPLANET_BMP=noplanet\n",
                  ""),
+        Replaced("IntroTextJunk", "data/intro.kvl",
+                 "[INTRO1]\nLINES=3\nL1=" + std::string(2100, 'W') +
+                     "\nL2=\xC3\x28\xFF\xFE\xED\xA0\x80\nL3=" + Junk(400) + "\n",
+                 ""),
+        Replaced(
+            "ShipNamesJunk", "data/ships.kvl",
+            "[TFG_LANCER]\nDISP_NAME=\xF0\x28\x8C\xBC" + std::string(3000, 'M') +
+                "\nRACE=TFG\nBMP_IMAGE=tfg_lancer\nWEAPON1=\xFF\xFF\n[B]\nDISP_NAME=" + Junk(300) +
+                "\nRACE=TFG\nBMP_IMAGE=tfg_bulwark\n[C]\nBMP_IMAGE=tfg_lancer\n[D]\nBMP_IMAGE=tfg_lancer\n",
+            ""),
         Replaced("FewPlanets", "data/planets.kvl", "[NOPLANET]\nPLANET_BMP=noplanet\n", ""),
         Replaced("OneShipNoRaces", "data/ships.kvl",
                  "[TFG_LANCER]\nDISP_NAME=Lancer\nRACE=TFG\nBMP_IMAGE=tfg_lancer\nWEAPON1=NONE\n", ""),
@@ -309,6 +377,8 @@ class BadInputTest : public ::testing::TestWithParam<Case> {
 protected:
     ShellFixture f;
 
+    void SetUp() override { f.UseText(); }
+
     void ClickAt(int x, int y, int ticks) {
         f.Click(x, y);
         f.Tick(ticks);
@@ -346,8 +416,14 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ClickAt(408, 405, 4);
         }
-        ClickAt(408, 224, 4);
-        ClickAt(326, 422, 10); // cancel
+        for (int i = 0; i < 3; ++i) {
+            ClickAt(408, 224, 4);
+        }
+        ClickAt(490, 422, 10); // continue: a named first slot is loaded into the campaign
+        f.Key(static_cast<uint16_t>(vk::Escape));
+        f.Tick(10);
+        ClickAt(414, 501, 10); // op10: the main menu (nothing there on the selector)
+        ClickAt(326, 422, 10); // cancel (nothing there on the menu)
         ClickAt(431, 385, 10); // dogfight
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{
                  {756, 137}, {328, 137}, {285, 114}, {285, 114}, {48, 114},  {285, 218}, {285, 218},
