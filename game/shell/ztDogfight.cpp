@@ -16,14 +16,8 @@ namespace {
 constexpr int32_t kBlack = 0;
 constexpr int32_t kRed = 0x0000FF;
 
-struct ButtonSpec {
-    std::string_view key;
-    std::string_view picture;
-    int32_t x, y, width, height, flash;
-};
-
 // Creation order, which is also the hit-test order.
-constexpr std::array<ButtonSpec, 25> kButtons = {{
+constexpr std::array<TButtonSpec, 25> kButtons = {{
     {"PlanetsRight", "a_right_big", 750, 85, 12, 104, 7},
     {"PlanetsLeft", "a_left_big", 322, 85, 12, 104, 7},
     {"RacesLeft", "a_left", 42, 87, 12, 54, 3},
@@ -139,8 +133,8 @@ void TDogfight::AddButton(std::string_view Key, std::string_view ImageName, int3
 }
 
 void TDogfight::CreateButtons() {
-    for (const ButtonSpec& b : kButtons) {
-        AddButton(b.key, b.picture, b.x, b.y, b.width, b.height, b.flash);
+    for (const TButtonSpec& b : kButtons) {
+        AddButton(b.key, b.picture, b.x, b.y, b.width, b.height, b.flashTime);
     }
     SetAI(Side1AI, Side2AI);
 }
