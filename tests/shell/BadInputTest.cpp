@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zt::test {
@@ -278,6 +280,20 @@ std::vector<Case> Cases() {
         Replaced("TopDownTruncated", "graphics/credits.img", HeaderBitmap({.width = 300, .height = -200}),
                  ""),
         Replaced("JpegInside", "graphics/builtin/dximagelistmain/cursor.img", "BM\xFF\xD8" + Junk(200), ""),
+        {"ThinCarouselPictures",
+         [](ShellFixture& f) {
+             for (const auto& [file, w, h] : std::vector<std::tuple<std::string, int, int>>{
+                      {"ships/tfg_lancer.img", 1, 60000},
+                      {"graphics/sylvar.img", 60000, 1},
+                      {"graphics/logo_tfg_small.img", 1, 1},
+                      {"graphics/prof_tfg.img", 1, 1},
+                      {"graphics/lgui.img", 1, 1},
+                      {"graphics/builtin/dximagelistdf/plus.img", 1, 30000}}) {
+                 Remove(f, file);
+                 f.WriteBitmap(file, w, h, 0x102030);
+             }
+         },
+         ""},
         {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
          "Cannot open file"},
         // Sounds.
@@ -379,9 +395,20 @@ protected:
 
     void SetUp() override { f.UseText(); }
 
+    std::set<int> visited; // the screens the drive has been on
+
     void ClickAt(int x, int y, int ticks) {
         f.Click(x, y);
         f.Tick(ticks);
+        visited.insert(f.Form().ActiveScreen);
+    }
+
+    // Continue on the selector; when that enters the campaign, back to the menu through the options.
+    void LeaveTheCampaign() {
+        ClickAt(490, 422, 10);
+        f.Key(static_cast<uint16_t>(vk::Escape)); // nothing on the selector
+        f.Tick(10);
+        ClickAt(414, 501, 10); // op10: the main menu (nothing there on the selector)
     }
 
     // Through every screen by the buttons' places, as a player would; screens that failed to come up
@@ -411,7 +438,8 @@ protected:
         ClickAt(431, 331, 10); // start: new campaign list
         ClickAt(408, 405, 4);  // scroll down
         ClickAt(408, 224, 4);  // scroll up
-        ClickAt(326, 422, 10); // cancel
+        LeaveTheCampaign();
+        ClickAt(326, 422, 10); // cancel (nothing there on the menu)
         ClickAt(431, 358, 10); // load list
         for (int i = 0; i < 3; ++i) {
             ClickAt(408, 405, 4);
@@ -419,11 +447,8 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ClickAt(408, 224, 4);
         }
-        ClickAt(490, 422, 10); // continue: a named first slot is loaded into the campaign
-        f.Key(static_cast<uint16_t>(vk::Escape));
-        f.Tick(10);
-        ClickAt(414, 501, 10); // op10: the main menu (nothing there on the selector)
-        ClickAt(326, 422, 10); // cancel (nothing there on the menu)
+        LeaveTheCampaign(); // a named first slot is loaded
+        ClickAt(326, 422, 10);
         ClickAt(431, 385, 10); // dogfight
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{
                  {756, 137}, {328, 137}, {285, 114}, {285, 114}, {48, 114},  {285, 218}, {285, 218},
@@ -463,6 +488,7 @@ TEST_P(BadInputTest, GameRunsOnWithClearErrorsAndLosesNoFile) {
     if (c.name == "Undamaged") {
         EXPECT_EQ(f.Errors.ReportCount(), 0u) << f.Errors.Reports().front();
         EXPECT_EQ(f.Form().ActiveScreen, 5) << "the drive did not reach the battle";
+        EXPECT_EQ(visited, (std::set<int>{0, 2, 3, 4, 5, 6, 7})) << "the drive missed a screen";
     }
 
     const auto after = Snapshot(f.Dir());
