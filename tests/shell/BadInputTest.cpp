@@ -294,6 +294,20 @@ std::vector<Case> Cases() {
              }
          },
          ""},
+        {"OversizedPictures",
+         [](ShellFixture& f) {
+             for (const auto& [file, w, h] : std::vector<std::tuple<std::string, int, int>>{
+                      {"graphics/prof_tfg.img", 2500, 1500},
+                      {"graphics/lgamemenu.img", 1700, 1900},
+                      {"graphics/builtin/dximagelistmain/cursor.img", 900, 700},
+                      {"graphics/builtin/dximagelistdf/bstart.img", 1200, 300},
+                      {"ships/tfg_lancer.img", 1500, 1500},
+                      {"graphics/tit_load.img", 1000, 1000}}) {
+                 Remove(f, file);
+                 f.WriteBitmap(file, w, h, 0x405060);
+             }
+         },
+         ""},
         {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
          "Cannot open file"},
         // Sounds.
@@ -333,6 +347,9 @@ std::vector<Case> Cases() {
                  "GRAVITY=-2147483648\n[Kryos]\nPLANET_BMP=Kryos\n[Ashkar]\nPLANET_BMP=Ashkar\n"
                  "[NOPLANET]\nPLANET_BMP=noplanet\n",
                  ""),
+        Missing("IntroPanelMissing", "graphics/art2.img", "Cannot open file"),
+        Replaced("IntroPanelJunk", "graphics/art3.img",
+                 HeaderBitmap({.bits = 8, .compression = 1}, Junk(300)), ""),
         Replaced("IntroTextJunk", "data/intro.kvl",
                  "[INTRO1]\nLINES=3\nL1=" + std::string(2100, 'W') +
                      "\nL2=\xC3\x28\xFF\xFE\xED\xA0\x80\nL3=" + Junk(400) + "\n",
@@ -413,8 +430,9 @@ protected:
 
     // Through every screen by the buttons' places, as a player would; screens that failed to come up
     // just take the clicks.
-    void Drive() {
-        f.Tick(3);
+    void Drive(bool wholeIntro) {
+        // The intro's panels and their texts come after 400 frames; it ends itself after 4500.
+        f.Tick(wholeIntro ? 4600 : 3);
         f.Key(static_cast<uint16_t>(vk::Space)); // leaves the intro
         f.Tick(12);
         f.Key(static_cast<uint16_t>(vk::F(9))); // a screenshot on the menu
@@ -472,7 +490,8 @@ TEST_P(BadInputTest, GameRunsOnWithClearErrorsAndLosesNoFile) {
     const auto before = Snapshot(f.Dir());
 
     f.Start();
-    Drive();
+    // The cases of the intro's own files watch it to its end.
+    Drive(c.name.starts_with("Intro"));
     f.Close();
 
     for (const std::string& text : f.Errors.Reports()) {
