@@ -85,9 +85,15 @@ bool ParseDigits(std::string_view digits, int base, uint64_t limit, uint64_t& ou
 enum class ReadResult { Read, Missing, Failed };
 
 ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe in place of the file would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd); // a folder, pipe or device is no data file, and never endless input
+        return ReadResult::Failed;
     }
     char buffer[65536];
     ReadResult result = ReadResult::Read;

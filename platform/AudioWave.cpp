@@ -10,8 +10,8 @@ namespace zt {
 
 void CheckReadable(const std::filesystem::path& file) {
     std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) {
+    // Only a plain file: opening a named pipe would wait for ever, a device could read without end.
+    if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary)) {
         throw Error(FormatMessage("Cannot open file %s", file.string()));
     }
 }

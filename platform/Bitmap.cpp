@@ -50,9 +50,13 @@ bool PlausibleSize(std::span<const uint8_t> data) {
 Surface Bitmap::Load(const std::filesystem::path& file) {
     const auto cannotOpen = [&] { return Error(FormatMessage("Cannot open file \"%s\"", file.string())); };
     std::error_code ec;
-    // A folder opens as a stream on Linux and only fails on reading, with the library's own text.
+    // Only a plain file: a folder opens as a stream on Linux and fails on reading with the library's
+    // own text, opening a named pipe waits for ever and a device can read without end.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        throw cannotOpen();
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) {
+    if (!in) {
         throw cannotOpen();
     }
     std::vector<uint8_t> data;

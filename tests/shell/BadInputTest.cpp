@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +36,12 @@ void Put(const ShellFixture& f, std::string_view relative, std::string_view byte
 void Remove(const ShellFixture& f, std::string_view relative) {
     std::error_code ec;
     fs::remove(f.Path(relative), ec);
+}
+
+// A named pipe: opening it for reading waits for a writer that never comes.
+void PipeFor(const ShellFixture& f, std::string_view relative) {
+    Remove(f, relative);
+    ASSERT_EQ(::mkfifo(f.Path(relative).c_str(), 0644), 0);
 }
 
 void DirectoryFor(const ShellFixture& f, std::string_view relative) {
@@ -175,8 +183,8 @@ std::map<std::string, uint64_t> Snapshot(const fs::path& dir) {
         if (WrittenByGame(relative)) {
             continue;
         }
-        if (entry.is_directory()) {
-            out[relative] = 0;
+        if (!entry.is_regular_file()) {
+            out[relative] = entry.is_directory() ? 0 : 2; // a pipe is never read
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
@@ -308,6 +316,10 @@ std::vector<Case> Cases() {
              }
          },
          ""},
+        {"PictureIsAPipe", [](ShellFixture& f) { PipeFor(f, "graphics/credits.img"); }, "Cannot open file"},
+        {"SoundIsAPipe", [](ShellFixture& f) { PipeFor(f, "sounds/click.wav"); }, "Cannot open file"},
+        {"ListFileIsAPipe", [](ShellFixture& f) { PipeFor(f, "data/planets.kvl"); }, ""},
+        {"ConfigIsAPipe", [](ShellFixture& f) { PipeFor(f, "config.ini"); }, "Unable to write to"},
         {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
          "Cannot open file"},
         // Sounds.
