@@ -320,6 +320,20 @@ std::vector<Case> Cases() {
         {"SoundIsAPipe", [](ShellFixture& f) { PipeFor(f, "sounds/click.wav"); }, "Cannot open file"},
         {"ListFileIsAPipe", [](ShellFixture& f) { PipeFor(f, "data/planets.kvl"); }, ""},
         {"ConfigIsAPipe", [](ShellFixture& f) { PipeFor(f, "config.ini"); }, "Unable to write to"},
+        {"FilesAreDevices",
+         [](ShellFixture& f) {
+             for (const char* file : {"data/ships.kvl", "graphics/options.img", "sounds/explosion1.wav"}) {
+                 Remove(f, file);
+                 fs::create_symlink("/dev/zero", f.Path(file));
+             }
+         },
+         "Cannot open file"},
+        Replaced("NamesTooLong", "graphics/projectiles/projs.kvl",
+                 "[PROJECTILES]\n" + std::string(5000, 'p') + "=clBlack\n" + std::string(300, 'q') + "\\" +
+                     std::string(300, 'r') + "=clRed\n",
+                 "Cannot open file"),
+        Replaced("AddOnPrefixTooLong", "data/add-ons/add-ons.kvl",
+                 "[LONG]\nNAME=Long\nPREFIX=" + std::string(2040, 'x') + "\n", ""),
         {"PictureIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "graphics/lgamemenu_blank.img"); },
          "Cannot open file"},
         // Sounds.
