@@ -407,6 +407,20 @@ std::vector<Case> Cases() {
                  "[SAVE1]\nNAME=Ghost\nCNAME=..\\..\\tutorial\\\nDATE=1;1;1;\n[SAVE99]\nNAME=Nowhere\n"
                  "[/etc]\nNAME=Abs\n",
                  ""),
+        {"ManySavesAndAddOns",
+         [](ShellFixture& f) {
+             std::string saves;
+             std::string addOns;
+             for (int i = 0; i < 20000; ++i) {
+                 saves += "[SAVE" + std::to_string(i) + "]\nNAME=Game\n";
+             }
+             for (int i = 0; i < 300; ++i) {
+                 addOns += "[A" + std::to_string(i) + "]\nNAME=A\nPREFIX=ossuan_\n";
+             }
+             f.WriteText("saves/saves.kvl", saves);
+             f.WriteText("data/add-ons/add-ons.kvl", addOns);
+         },
+         ""},
         // Folders and the settings file.
         {"ConfigIsADirectory", [](ShellFixture& f) { DirectoryFor(f, "config.ini"); }, "Unable to write to"},
         Replaced("ConfigJunk", "config.ini", Junk(5000), ""),
