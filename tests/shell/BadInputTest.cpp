@@ -492,6 +492,10 @@ protected:
                                                                    {472, 447}}) {
             ClickAt(x, y, 4);
         }
+        ClickAt(414, 285, 10); // op2: the load list
+        ClickAt(326, 422, 10); // cancel: back to the options
+        ClickAt(414, 312, 4);  // op3 and op9, dimmed when opened from the menu
+        ClickAt(414, 474, 4);
         ClickAt(414, 258, 10); // op1: back
         ClickAt(431, 331, 10); // start: new campaign list
         ClickAt(408, 405, 4);  // scroll down
