@@ -13,6 +13,9 @@ public:
     explicit Error(const std::string& text) : std::runtime_error(text) {}
 };
 
+// The one text for a file that cannot be opened or read (pictures, sounds, fonts).
+inline constexpr std::string_view CannotOpenFile = "Cannot open file %s";
+
 // Replaces the first "%s" of a message pattern with an argument.
 std::string FormatMessage(std::string_view pattern, std::string_view argument);
 

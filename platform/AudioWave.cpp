@@ -12,7 +12,7 @@ void CheckReadable(const std::filesystem::path& file) {
     std::error_code ec;
     // Only a plain file: opening a named pipe would wait for ever, a device could read without end.
     if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary)) {
-        throw Error(FormatMessage("Cannot open file %s", file.string()));
+        throw Error(FormatMessage(CannotOpenFile, file.string()));
     }
 }
 

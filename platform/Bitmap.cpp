@@ -48,7 +48,7 @@ bool PlausibleSize(std::span<const uint8_t> data) {
 } // namespace
 
 Surface Bitmap::Load(const std::filesystem::path& file) {
-    const auto cannotOpen = [&] { return Error(FormatMessage("Cannot open file \"%s\"", file.string())); };
+    const auto cannotOpen = [&] { return Error(FormatMessage(CannotOpenFile, file.string())); };
     std::error_code ec;
     // Only a plain file: a folder opens as a stream on Linux and fails on reading with the library's
     // own text, opening a named pipe waits for ever and a device can read without end.

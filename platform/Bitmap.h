@@ -13,7 +13,7 @@ namespace zt {
 class Bitmap {
 public:
     // Any bit depth SDL reads (1, 4, 8, 16, 24, 32 bits, RLE) into 0x00RRGGBB pixels. A file that cannot
-    // be opened raises zt::Error("Cannot open file \"<path>\""); one that is not a valid bitmap raises
+    // be opened raises zt::Error("Cannot open file <path>"); one that is not a valid bitmap raises
     // zt::Error("Bitmap image is not valid").
     static Surface Load(const std::filesystem::path& file);
     static Surface LoadFromMemory(std::span<const uint8_t> data);

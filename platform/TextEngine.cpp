@@ -59,7 +59,7 @@ struct TextEngine::Impl {
         const std::filesystem::path& file = font.bold ? boldFile : regularFile;
         TtfFont opened(TTF_OpenFont(file.string().c_str(), key.first));
         if (!opened) {
-            throw Error(FormatMessage("Cannot open file \"%s\"", file.string()));
+            throw Error(FormatMessage(CannotOpenFile, file.string()));
         }
         return fonts.emplace(key, std::move(opened)).first->second.get();
     }

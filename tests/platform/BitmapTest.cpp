@@ -158,7 +158,7 @@ TEST_F(BitmapFiles, MissingFileAndUnwritableFolderRaiseErrors) {
         Bitmap::Load(missing);
         FAIL() << "loaded";
     } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + missing.string() + "\"");
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + missing.string());
     }
     const std::filesystem::path unwritable = dir / "no such folder" / "shot.bmp";
     try {
