@@ -1,6 +1,7 @@
 #pragma once
 
-// The battle engine (screen 5).
+// The battle engine (screen 5). Until the battle itself is built, creation only picks and loads the
+// battle music.
 
 #include <cstdint>
 
@@ -11,6 +12,9 @@ class TfmMain;
 class TMelee {
 public:
     explicit TMelee(TfmMain& form);
+
+    // Picks one track of the battle music list at random and loads it as the looping "MeleeMusic".
+    void LoadMusic();
 
     // 0 intro, 1 fight, 2 results.
     uint8_t Phase = 0;

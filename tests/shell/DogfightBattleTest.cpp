@@ -89,7 +89,8 @@ TEST_F(DogfightBattleTest, AKnownSetUpWritesExactlyThisBattle) {
         want.insert(want.end(), rows.begin(), rows.end());
     }
     EXPECT_EQ(Written(), want);
-    EXPECT_EQ(f.Form().Random.Next(), expected.Next()) << "exactly six numbers drawn";
+    expected.Next(); // the battle's own draw when it is created: the pick of its music
+    EXPECT_EQ(f.Form().Random.Next(), expected.Next()) << "exactly six numbers drawn for the file";
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
 
