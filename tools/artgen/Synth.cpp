@@ -73,8 +73,8 @@ Coefficients Design(int kind, double rate, double hz, double q) {
 
 } // namespace
 
-void Biquad::SetLowPass(double rate, double hz, double q) {
-    const Coefficients c = Design(0, rate, hz, q);
+void Biquad::SetResponse(int kind, double rate, double hz, double q) {
+    const Coefficients c = Design(kind, rate, hz, q);
     b0_ = c.b0 / c.a0;
     b1_ = c.b1 / c.a0;
     b2_ = c.b2 / c.a0;
@@ -82,13 +82,12 @@ void Biquad::SetLowPass(double rate, double hz, double q) {
     a2_ = c.a2 / c.a0;
 }
 
+void Biquad::SetLowPass(double rate, double hz, double q) {
+    SetResponse(0, rate, hz, q);
+}
+
 void Biquad::SetBandPass(double rate, double hz, double q) {
-    const Coefficients c = Design(2, rate, hz, q);
-    b0_ = c.b0 / c.a0;
-    b1_ = c.b1 / c.a0;
-    b2_ = c.b2 / c.a0;
-    a1_ = c.a1 / c.a0;
-    a2_ = c.a2 / c.a0;
+    SetResponse(2, rate, hz, q);
 }
 
 Biquad Biquad::LowPass(double rate, double hz, double q) {
@@ -99,23 +98,13 @@ Biquad Biquad::LowPass(double rate, double hz, double q) {
 
 Biquad Biquad::HighPass(double rate, double hz, double q) {
     Biquad f;
-    const Coefficients c = Design(1, rate, hz, q);
-    f.b0_ = c.b0 / c.a0;
-    f.b1_ = c.b1 / c.a0;
-    f.b2_ = c.b2 / c.a0;
-    f.a1_ = c.a1 / c.a0;
-    f.a2_ = c.a2 / c.a0;
+    f.SetResponse(1, rate, hz, q);
     return f;
 }
 
 Biquad Biquad::BandPass(double rate, double hz, double q) {
     Biquad f;
-    const Coefficients c = Design(2, rate, hz, q);
-    f.b0_ = c.b0 / c.a0;
-    f.b1_ = c.b1 / c.a0;
-    f.b2_ = c.b2 / c.a0;
-    f.a1_ = c.a1 / c.a0;
-    f.a2_ = c.a2 / c.a0;
+    f.SetBandPass(rate, hz, q);
     return f;
 }
 

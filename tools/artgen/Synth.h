@@ -38,6 +38,9 @@ public:
     void SetBandPass(double rate, double hz, double q = 1.0);
 
 private:
+    // kind 0 low pass, 1 high pass, 2 band pass; the coefficients normalised by a0.
+    void SetResponse(int kind, double rate, double hz, double q);
+
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
