@@ -1,23 +1,28 @@
 #include "game/campaign/ztGameMain.h"
 
-#include "game/shell/Resources.h"
-#include "game/shell/ztMain.h"
+#include "game/core/GameFolder.h"
+#include "game/core/GameParts.h"
+#include "game/core/IMainForm.h"
+#include "game/core/Screens.h"
+#include "game/core/basicsLoad.h"
+#include "platform/SoundList.h"
 
 namespace zt {
 
-TGameMain::TGameMain(TfmMain& form, std::string CampaignFolder, std::string SaveFolder, std::string Title)
+TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string CampaignFolder,
+                     std::string SaveFolder, std::string Title)
     : CampaignFolder(std::move(CampaignFolder)), SaveFolder(std::move(SaveFolder)), Title(std::move(Title)),
-      form_(form) {
+      parts_(parts), form_(form) {
     if (this->CampaignFolder.empty()) {
         this->CampaignFolder = "tutorial\\";
     }
     if (this->Title.empty()) {
         this->Title = "Zentaris : Tutorial";
     }
-    form_.CampaignView = 1;
-    form_.Guarded([&] {
-        LoadWave(form_.DXWaveList, form_.File(form_.MusicDir + "loop.wav"), "LoopMusic", true);
-        form_.DXWaveList.SetVolume("LoopMusic", form_.MusicVolume);
+    form_.CampaignView = CampaignView::StarMap;
+    parts_.Guarded([&] {
+        LoadWave(parts_.DXWaveList, parts_.File(parts_.Folder.MusicDir + "loop.wav"), "LoopMusic", true);
+        parts_.DXWaveList.SetVolume("LoopMusic", parts_.MusicVolume);
     });
 }
 

@@ -2,7 +2,7 @@
 
 // The campaign controller (screen 0).
 
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 #include "platform/GameLoop.h"
 
 #include <cstdint>
@@ -12,12 +12,14 @@
 
 namespace zt {
 
-class TfmMain;
+class IMainForm;
+struct TGameParts;
 
 class TGameMain {
 public:
     // An empty campaign folder and title mean the built-in tutorial.
-    TGameMain(TfmMain& form, std::string CampaignFolder, std::string SaveFolder, std::string Title);
+    TGameMain(const TGameParts& parts, IMainForm& form, std::string CampaignFolder, std::string SaveFolder,
+              std::string Title);
 
     std::string CampaignFolder;
     std::string SaveFolder;
@@ -47,7 +49,8 @@ public:
     void HitTest(int X, int Y, std::string& Name) const;
 
 private:
-    TfmMain& form_;
+    const TGameParts& parts_;
+    IMainForm& form_;
 };
 
 } // namespace zt

@@ -7,11 +7,11 @@
 
 namespace zt {
 
-class TfmMain;
+struct TGameParts;
 
 class TMelee {
 public:
-    explicit TMelee(TfmMain& form);
+    explicit TMelee(const TGameParts& parts);
 
     // Picks one track of the battle music list at random and loads it as the looping "MeleeMusic".
     void LoadMusic();
@@ -31,7 +31,7 @@ public:
     void WriteOutcome();
 
 private:
-    TfmMain& form_;
+    const TGameParts& parts_;
 };
 
 } // namespace zt

@@ -2,7 +2,8 @@
 
 #include "common/Error.h"
 #include "common/IniFile.h"
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
+#include "game/core/basicsLoad.h"
 #include "game/shell/ztMain.h"
 
 #include <array>

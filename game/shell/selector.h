@@ -3,7 +3,7 @@
 // The selector lists of screen 7: the campaigns that can be started, the saved games for loading and
 // saving, and the installed add-ons. The main form carries out the choice.
 
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 
 #include <cstdint>
 #include <string>

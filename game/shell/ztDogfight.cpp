@@ -2,8 +2,9 @@
 
 #include "common/IniFile.h"
 #include "common/Text.h"
-#include "game/shell/Resources.h"
-#include "game/shell/basics.h"
+#include "game/core/Resources.h"
+#include "game/core/basics.h"
+#include "game/core/basicsLoad.h"
 #include "game/shell/ztMain.h"
 
 #include <algorithm>

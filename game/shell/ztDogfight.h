@@ -4,7 +4,7 @@
 // asteroid density and the computer pilots of the two flagships; its start button writes "battle.kvl"
 // and opens the battle.
 
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>

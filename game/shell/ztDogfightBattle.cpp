@@ -87,7 +87,7 @@ void TDogfight::StartBattle() {
     battle.UpdateFile();
 
     form_.MeleeReturnScreen = 4;
-    form_.Melee = std::make_unique<TMelee>(form_);
+    form_.Melee = std::make_unique<TMelee>(form_.Parts());
     form_.Melee->Phase = 0;
     form_.SetScreen(5, true);
 }

@@ -3,8 +3,9 @@
 #include "game/shell/ztDogfight.h"
 
 #include "common/IniFile.h"
-#include "game/shell/Resources.h"
-#include "game/shell/basics.h"
+#include "game/core/Resources.h"
+#include "game/core/basics.h"
+#include "game/core/basicsLoad.h"
 #include "game/shell/ztMain.h"
 
 #include <array>

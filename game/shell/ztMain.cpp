@@ -1,9 +1,9 @@
 #include "game/shell/ztMain.h"
 
-#include "common/Paths.h"
 #include "game/campaign/ztGameMain.h"
 #include "game/combat/ztMelee.h"
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
+#include "game/core/Screens.h"
 #include "game/shell/selector.h"
 #include "game/shell/ztDogfight.h"
 #include "game/shell/ztMainSplash.h"
@@ -21,11 +21,6 @@ TfmMain* fmMain = nullptr;
 
 namespace {
 
-template <size_t N> std::string_view NameAt(const std::array<std::string_view, N>& names, int index) {
-    return index >= 0 && static_cast<size_t>(index) < N ? names[static_cast<size_t>(index)]
-                                                        : std::string_view{};
-}
-
 // The three music sounds, which keep the music volume when the effects volume changes.
 constexpr std::array<std::string_view, 3> MusicNames = {"MeleeMusic", "MenuMusic", "LoopMusic"};
 
@@ -37,21 +32,14 @@ int32_t ClampVolume(int32_t volume) {
 
 } // namespace
 
-std::string_view StarColorName(int index) {
-    return NameAt(StarColorNames, index);
-}
-std::string_view StarSizeName(int index) {
-    return NameAt(StarSizeNames, index);
-}
-std::string_view AtmosphereName(int index) {
-    return NameAt(AtmosphereNames, index);
-}
-
 TfmMain::TfmMain(TShellParts parts)
-    : DXDraw(parts.display), DXWaveList(std::move(parts.audio)), DXInput(parts.input), errors_(parts.errors),
-      text_(parts.text), clock_(parts.clock), gameDir_(std::move(parts.gameDir)),
+    : TGameFolder(std::move(parts.gameDir)), DXDraw(parts.display), DXWaveList(std::move(parts.audio)),
+      DXInput(parts.input), errors_(parts.errors), text_(parts.text), clock_(parts.clock),
       backSurface_(kBackSurfaceWidth, kBackSurfaceHeight), ownCanvas_(backSurface_, parts.text),
-      canvas_(parts.canvas != nullptr ? parts.canvas : &ownCanvas_) {
+      canvas_(parts.canvas != nullptr ? parts.canvas : &ownCanvas_),
+      parts_{DXImageListMG, DXImageListDF,   DXImageListMain, DXImageListM, DXWaveList,
+             DXInput,       Random,          errors_,         *canvas_,     *this,
+             DrawPointers,  Player1Joystick, Player2Joystick, SfxVolume,    MusicVolume} {
     fmMain = this;
 }
 
@@ -68,10 +56,6 @@ TfmMain::~TfmMain() {
     }
 }
 
-std::filesystem::path TfmMain::File(std::string_view relative) const {
-    return Paths::ResolveOrMissing(gameDir_, relative);
-}
-
 bool TfmMain::Guarded(const std::function<void()>& fn) {
     return errors_.Run(fn);
 }
@@ -79,27 +63,18 @@ bool TfmMain::Guarded(const std::function<void()>& fn) {
 void TfmMain::FormCreate() {
     Gamma = 0;
     // The system pointer is hidden by the display itself; the game draws its own.
-    AppDir = "";
-    GraphicsDir = AppDir + "graphics\\";
-    ShipsDir = AppDir + "ships\\";
-    DataDir = AppDir + "data\\";
-    SoundsDir = AppDir + "sounds\\";
-    MusicDir = SoundsDir + "music\\";
-    AnimationsDir = GraphicsDir + "animations\\";
-    ProjectilesDir = GraphicsDir + "projectiles\\";
-    CampaignsDir = GraphicsDir + "campaigns\\";
-    SavesDir = AppDir + "saves\\";
+    SetFolders();
 
-    LoadCarriedResources(*this);
-    LoadPlanetSheet(*this);
-    LoadAnimations(*this);
-    LoadProjectiles(*this);
-    LoadBattleBackgrounds(*this);
+    LoadCarriedResources(parts_);
+    LoadPlanetSheet(parts_);
+    LoadAnimations(parts_);
+    LoadProjectiles(parts_);
+    LoadBattleBackgrounds(parts_);
 
     FadeOutStep = 5;
     FadeInStep = 0;
 
-    LoadSoundEffects(*this);
+    LoadSoundEffects(parts_);
 
     ShowPatrols = false;
     ShowRanges = true;
@@ -117,7 +92,7 @@ void TfmMain::DXDrawInitializeSurface() {
     Guarded([&] { OptionsScreen = std::make_unique<TOptions>(*this); });
     Guarded([&] { Selector = std::make_unique<TSelector>(*this); });
     GhostMode = false;
-    Guarded([&] { Campaign = std::make_unique<TGameMain>(*this, "", "", ""); });
+    Guarded([&] { Campaign = std::make_unique<TGameMain>(parts_, *this, "", "", ""); });
     SavedGammaRamp = DXDraw.GetGammaRamp();
     Guarded([&] { SetScreen(1, true); });
     Guarded([&] { LoadConfig(); });
@@ -210,6 +185,11 @@ void TfmMain::SetScreen(uint8_t Screen, bool Immediately) {
         FadeOutStep = 5;
     }
     SwitchScreen(Screen);
+}
+
+void TfmMain::HandOverBattle(std::unique_ptr<TMelee> Battle) {
+    MeleeReturnScreen = Screen::Campaign;
+    Melee = std::move(Battle);
 }
 
 void TfmMain::SwitchScreen(uint8_t screen) {

@@ -5,6 +5,9 @@
 // "config.ini" and the white screen fade.
 
 #include "common/Rng.h"
+#include "game/core/GameFolder.h"
+#include "game/core/GameParts.h"
+#include "game/core/IMainForm.h"
 #include "platform/Canvas.h"
 #include "platform/DisplayGamma.h"
 #include "platform/GameLoop.h"
@@ -36,17 +39,6 @@ class TSelector;
 class TGameMain;
 class TMelee;
 
-// Name arrays read by the campaign, indexed from 0.
-inline constexpr std::array<std::string_view, 6> StarColorNames = {"Yellow", "Orange", "Red",
-                                                                   "White",  "Blue",   "Green"};
-inline constexpr std::array<std::string_view, 3> StarSizeNames = {"dwarf", "giant", "supergiant"};
-inline constexpr std::array<std::string_view, 3> AtmosphereNames = {"None", "Life S ", "Toxic"};
-
-// The entries by index; an index outside an array gives an empty name (data files hold the indices).
-std::string_view StarColorName(int index);
-std::string_view StarSizeName(int index);
-std::string_view AtmosphereName(int index);
-
 // The platform parts the form runs on. The program block hands it the real window and sound device;
 // tests hand it a headless display and recording audio in a temporary game folder.
 struct TShellParts {
@@ -71,7 +63,7 @@ private:
     int interval_ = 30;
 };
 
-class TfmMain {
+class TfmMain final : public IMainForm, public TGameFolder {
 public:
     explicit TfmMain(TShellParts parts);
     ~TfmMain();
@@ -88,21 +80,8 @@ public:
     SoundList DXWaveList;
     InputStates& DXInput;
 
-    // Folders, relative to the game folder in the data files' own form ("graphics\"); File() makes a
-    // real path of one. The game folder itself is the empty AppDir.
-    std::string AppDir;
-    std::string GraphicsDir;
-    std::string DataDir;
-    std::string SoundsDir;
-    std::string MusicDir;
-    std::string AnimationsDir;
-    std::string ProjectilesDir;
-    std::string CampaignsDir;
-    std::string SavesDir;
-    std::string ShipsDir;
-    uint8_t ActiveScreen = 0;
-    uint8_t CampaignView = 0;
-    uint8_t DatabaseCategory = 0;
+    // The folders (AppDir, GraphicsDir ...) and File() come from TGameFolder; ActiveScreen, CampaignView,
+    // DatabaseCategory, the map toggles, GhostMode and Mouse from IMainForm.
     uint8_t MeleeReturnScreen = 0;
     uint8_t OptionsReturnScreen = 0;
     std::unique_ptr<TGameMain> Campaign;
@@ -120,16 +99,10 @@ public:
     bool ShowCursor = false;
     int32_t FadeOutStep = 0;
     int32_t FadeInStep = 0;
-    bool ShowPatrols = false;
-    bool ShowRanges = false;
-    bool ShowFuelRange = false;
     GammaRamp SavedGammaRamp;
     uint8_t PendingScreen = 0;
     bool LoadFromMainMenu = false;
-    bool GhostMode = false;
 
-    // The pointer in screen coordinates; the frame loop keeps it current.
-    Point Mouse;
     // The program's one random generator.
     Rng Random;
 
@@ -137,7 +110,8 @@ public:
     void FormCreate();
     void DXDrawInitializeSurface();
     void DXTimerTimer();
-    void SetScreen(uint8_t Screen, bool Immediately);
+    void SetScreen(uint8_t Screen, bool Immediately) override;
+    void HandOverBattle(std::unique_ptr<TMelee> Battle) override;
     void SetGammaOffset(int32_t Offset);
     void ApplySfxVolume();
     void ApplyMusicVolume();
@@ -165,10 +139,8 @@ public:
     Clock* FrameClock() const { return clock_; }
     ErrorReporter& Errors() { return errors_; }
 
-    // A real path for a name relative to the game folder ("data\ships.kvl"): backslashes, any letter
-    // case, nothing outside the folder (a refused name gives a path that does not exist).
-    std::filesystem::path File(std::string_view relative) const;
-    const std::filesystem::path& GameDir() const { return gameDir_; }
+    // The parts a battle or a campaign runs on: references to the form's own lists and settings.
+    const TGameParts& Parts() const { return parts_; }
 
     // Runs fn, reporting what it throws, and says whether it went through: for steps whose failure
     // must not stop the ones after them.
@@ -178,10 +150,10 @@ private:
     ErrorReporter& errors_;
     TextEngine* text_;
     Clock* clock_;
-    std::filesystem::path gameDir_;
     Surface backSurface_;
     zt::Canvas ownCanvas_;
     ICanvas* canvas_;
+    TGameParts parts_;
     bool terminated_ = false;
     bool surfaceInitialised_ = false;
 

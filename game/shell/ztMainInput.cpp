@@ -90,7 +90,9 @@ void OpenSelector(TfmMain& form, uint8_t mode) {
 bool ReplaceCampaign(TfmMain& form, const std::string& campaignFolder, const std::string& saveFolder,
                      const std::string& title) {
     std::unique_ptr<TGameMain> next;
-    if (!form.Guarded([&] { next = std::make_unique<TGameMain>(form, campaignFolder, saveFolder, title); })) {
+    if (!form.Guarded([&] {
+            next = std::make_unique<TGameMain>(form.Parts(), form, campaignFolder, saveFolder, title);
+        })) {
         return false;
     }
     form.Campaign = std::move(next);

@@ -1,8 +1,9 @@
 #include "game/shell/ztMainSplash.h"
 
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
+#include "game/core/basics.h"
+#include "game/core/basicsLoad.h"
 #include "game/shell/SplashCredits.h"
-#include "game/shell/basics.h"
 #include "game/shell/ztMain.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // Intro, main menu and credits: one screen object for screens 1, 2 and 3.
 
 #include "common/IniFile.h"
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 
 #include <cstdint>
 #include <string>

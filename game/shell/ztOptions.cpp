@@ -1,6 +1,7 @@
 #include "game/shell/ztOptions.h"
 
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
+#include "game/core/basicsLoad.h"
 #include "game/shell/ztMain.h"
 
 #include <array>

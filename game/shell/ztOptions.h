@@ -3,7 +3,7 @@
 // The in-game options: gamma, volumes, game speed, ship pointers, and load, save, end battle, main
 // menu, exit and back. What the buttons do is the main form's mouse handler.
 
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "common/IniFile.h"
 #include "common/VirtualKeys.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "common/VirtualKeys.h"
 #include "game/combat/ztMelee.h"
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
 #include "game/shell/selector.h"
 #include "game/shell/ztDogfight.h"
 #include "game/shell/ztMainSplash.h"

@@ -1,6 +1,6 @@
 // The program block: Vaskaran starts on SDL's dummy drivers in a game folder of its own, runs its
 // frame loop, and a request to close (what closing the window sends) ends it through FormDestroy.
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
 

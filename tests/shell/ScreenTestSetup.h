@@ -4,9 +4,10 @@
 // questions about what the form did.
 
 #include "game/combat/ztMelee.h"
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
+#include "game/core/basicsLoad.h"
 #include "platform/RecordingCanvas.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ inline int Plays(ShellFixture& f, std::string_view sound) {
 inline void StartBattle(ShellFixture& f, uint8_t returnScreen) {
     TfmMain& form = f.Form();
     LoadWave(form.DXWaveList, f.Path("sounds/music/melee.wav"), "MeleeMusic", true);
-    form.Melee = std::make_unique<TMelee>(form);
+    form.Melee = std::make_unique<TMelee>(form.Parts());
     form.MeleeReturnScreen = returnScreen;
 }
 

@@ -1,5 +1,5 @@
 // "config.ini": what start-up reads and applies, and the "MISC" section written at exit.
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Screen switching: the white fade tick by tick, requests during a fade, music and pointer per screen,
 // the gamma offset on presented pixels.
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "platform/RecordingCanvas.h"
 

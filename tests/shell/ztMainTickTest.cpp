@@ -1,5 +1,5 @@
 // The frame handler: the order of its steps, a display that cannot draw, and a failing frame.
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "platform/PictureList.h"
 

@@ -3,8 +3,8 @@
 #include "common/Error.h"
 #include "common/Numbers.h"
 #include "common/Rng.h"
-#include "game/shell/ColorConv.h"
-#include "game/shell/basics.h"
+#include "game/core/ColorConv.h"
+#include "game/core/basics.h"
 #include "platform/PictureList.h"
 #include "platform/RecordingCanvas.h"
 

@@ -1,11 +1,8 @@
 // Drawn buttons: lookup by name and by point, the click flash, dimmed drawing.
-#include "game/campaign/ztGameMain.h"
-#include "game/shell/selector.h"
-#include "game/shell/ztButton.h"
-#include "game/shell/ztOptions.h"
-#include "tests/shell/ShellFixture.h"
+#include "game/core/basicsButton.h"
 
 #include "common/Error.h"
+#include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/PictureList.h"
 #include "platform/RecordingCanvas.h"
@@ -116,48 +113,6 @@ TEST_F(ButtonTest, DimmedButtonOnRealPixels) {
     EXPECT_NEAR(static_cast<int>(PixelRed(dimmed)), 0x10 + 0x60 * 100 / 255, 1);
     EXPECT_NEAR(static_cast<int>(PixelGreen(dimmed)), 0x10 + 0x40 * 100 / 255, 1);
     EXPECT_NEAR(static_cast<int>(PixelBlue(dimmed)), 0x10 + 0x20 * 100 / 255, 1);
-}
-
-// The screens' own extra hit conditions.
-TEST(ScreenButtons, SelectorIgnoresDimmedButtonsOptionsDoNot) {
-    ShellFixture shell;
-    shell.WriteStartupFiles();
-    TfmMain& form = shell.Start();
-    std::string name;
-    form.Selector->ButtonByName("cont_but").Alpha = 100;
-    form.Selector->HitTest(460, 420, name);
-    EXPECT_EQ(name, "");
-    form.Selector->ButtonByName("cont_but").Alpha = 101;
-    form.Selector->HitTest(460, 420, name);
-    EXPECT_EQ(name, "cont_but");
-    form.OptionsScreen->ButtonByName("op3").Alpha = 100;
-    form.OptionsScreen->HitTest(300, 310, name);
-    EXPECT_EQ(name, "op3");
-    form.OptionsScreen->HitTest(293, 310, name);
-    EXPECT_EQ(name, "");
-}
-
-TEST(ScreenButtons, CampaignButtonsBelongToTheirView) {
-    ShellFixture shell;
-    shell.WriteStartupFiles();
-    TfmMain& form = shell.Start();
-    TButtonList& buttons = form.Campaign->Buttons;
-    buttons.Add("land", form.Canvas(), form.DXImageListMG, "but_small", 100, 100, 50, 10, 3, 255, 5);
-    buttons.Add("close", form.Canvas(), form.DXImageListMG, "but_close", 200, 100, 50, 10, 3, 255, 0);
-    buttons.Add("dim", form.Canvas(), form.DXImageListMG, "but_small", 300, 100, 50, 10, 3, 100, 0);
-    struct Case {
-        uint8_t view;
-        int x;
-        const char* name;
-    };
-    const Case cases[] = {{5, 110, "land"},  {1, 110, ""},       {4, 110, ""}, {5, 210, "close"},
-                          {1, 210, "close"}, {17, 210, "close"}, {5, 310, ""}};
-    for (const Case& c : cases) {
-        form.CampaignView = c.view;
-        std::string name = "x";
-        form.Campaign->HitTest(c.x, 105, name);
-        EXPECT_EQ(name, c.name) << int{c.view} << " " << c.x;
-    }
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 #include "platform/AudioRecording.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReporter.h"
-#include "platform/HeadlessDisplay.h"
 #include "platform/InputStates.h"
 #include "platform/TextEngine.h"
+#include "tests/support/RecordingDisplay.h"
+#include "tests/support/TempGameFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,40 +23,12 @@
 
 namespace zt::test {
 
-// A headless display that also logs the ramps it is given, and tells OnEvent ("gamma", "present") of
-// each ramp and frame as it comes, so a test can place them among its other records.
-class RecordingDisplay : public HeadlessDisplay {
-public:
-    using HeadlessDisplay::Present;
-    void Present(const uint32_t* pixels, int width, int height, int pitchInPixels) override;
-    void SetGammaRamp(const GammaRamp& ramp) override;
-    std::vector<GammaRamp> Ramps;
-    std::function<void(std::string_view)> OnEvent;
-};
-
-class ShellFixture {
+class ShellFixture : public TempGameFolder {
 public:
     ShellFixture();
     ~ShellFixture();
     ShellFixture(const ShellFixture&) = delete;
     ShellFixture& operator=(const ShellFixture&) = delete;
-
-    // The temporary game folder (removed with the fixture).
-    const std::filesystem::path& Dir() const { return dir_; }
-    std::filesystem::path Path(std::string_view relative) const; // "/" separated, below Dir()
-
-    // Files for the game folder.
-    void WriteText(std::string_view relative, std::string_view text) const;
-    // A 24-bit bitmap of one colour value (red + 256 x green + 65536 x blue).
-    void WriteBitmap(std::string_view relative, int width, int height, int32_t color) const;
-    void WriteBitmap(std::string_view relative, const Surface& pixels) const;
-    void WriteWave(std::string_view relative) const; // a short silent RIFF wave
-    // What start-up names outside the list files: the carried pictures and sound, the planet sheet,
-    // the battle backgrounds, the screens' pictures and the two music loops. No list files.
-    void WriteStartupFiles() const;
-    // The built game folder in Dir(): data, saves and screenshots copied; pictures, sounds and fonts
-    // linked file by file (the game only reads them, and writes replace a file rather than write into it).
-    void CopyBuiltGameFolder() const;
 
     // Before Start(): draw through this canvas instead of the form's own (recording tests), and/or
     // measure text with the game folder's fonts.
@@ -86,7 +59,6 @@ public:
     bool Playing(std::string_view sound) const;
 
 private:
-    std::filesystem::path dir_;
     ICanvas* canvas_ = nullptr;
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<TfmMain> form_;

@@ -1,6 +1,6 @@
 // What the drawing routines put on the pixels of an in-memory back surface.
-#include "game/shell/ColorConv.h"
-#include "game/shell/basics.h"
+#include "game/core/ColorConv.h"
+#include "game/core/basics.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/PictureList.h"

@@ -1,7 +1,7 @@
-#include "game/shell/basics.h"
+#include "game/core/basics.h"
 
 #include "common/Numbers.h"
-#include "game/shell/ColorConv.h"
+#include "game/core/ColorConv.h"
 
 #include <cmath>
 #include <cstdlib>

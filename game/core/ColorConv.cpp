@@ -1,4 +1,4 @@
-#include "game/shell/ColorConv.h"
+#include "game/core/ColorConv.h"
 
 #include "common/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/basics.h"
+#include "game/core/basics.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/TextEngine.h"
 

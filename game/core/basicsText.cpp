@@ -1,4 +1,4 @@
-#include "game/shell/basics.h"
+#include "game/core/basics.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "game/shell/basics.h"
+#include "game/core/basics.h"
 
 #include "common/Numbers.h"
 #include "common/Rng.h"
-#include "game/shell/ColorConv.h"
+#include "game/core/ColorConv.h"
 #include "platform/PictureList.h"
 
 #include <algorithm>

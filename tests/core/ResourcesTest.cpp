@@ -1,8 +1,10 @@
 // Pictures, sprite sheets and sounds, and the three list files the main form loads at start.
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/GamePartsFixture.h"
 
 #include "common/Error.h"
-#include "game/shell/Resources.h"
+#include "game/core/NameArrays.h"
+#include "game/core/Resources.h"
+#include "game/core/basicsLoad.h"
 #include "platform/Color.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ protected:
         return std::any_of(shell.Errors.Reports().begin(), shell.Errors.Reports().end(),
                            [&](const std::string& text) { return text.rfind(start, 0) == 0; });
     }
-    ShellFixture shell;
+    GamePartsFixture shell;
 };
 
 // A sheet of 4 x 2 frames of 3 x 2 pixels, each frame its own colour: frame k (from 1) is k x 10.
@@ -121,7 +123,8 @@ TEST_F(ResourcesTest, LoadingUnderAnExistingNameReplacesThePicture) {
 }
 
 TEST_F(ResourcesTest, CarriedPicturesLoadWithTheirKeyColours) {
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     EXPECT_EQ(form.DXImageListMain.Find("CURSOR").TransparentColor(), 0);
     EXPECT_EQ(form.DXImageListMain.Find("op7").TransparentColor(), 0x0000FF);
     EXPECT_EQ(form.DXImageListMG.Find("speed2").TransparentColor(), 0x0000FF);
@@ -135,7 +138,8 @@ TEST_F(ResourcesTest, CarriedPicturesLoadWithTheirKeyColours) {
 
 TEST_F(ResourcesTest, MissingCarriedPictureIsReportedAndTheRestLoad) {
     std::filesystem::remove(shell.Path("graphics/builtin/dximagelistmg/speed1.img"));
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     EXPECT_EQ(form.DXImageListMG.IndexOf("speed1"), -1);
     EXPECT_GE(form.DXImageListMG.IndexOf("speed2"), 0);
     EXPECT_GE(form.DXImageListM.IndexOf("star1"), 0);
@@ -146,7 +150,8 @@ TEST_F(ResourcesTest, PlanetSheetAndBattleBackgrounds) {
     shell.WriteBitmap("graphics/planets.img", Sheet(5, 5, 40, 40));
     shell.WriteBitmap("graphics/bbattle.img", 8, 8, 7);
     shell.WriteBitmap("graphics/abattle.img", 8, 8, 9);
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     EXPECT_EQ(form.DXImageListMG.Find("planet_25").Image().At(0, 0), ColorToPixel(250));
     EXPECT_EQ(form.DXImageListMG.IndexOf("planet_26"), -1);
     EXPECT_EQ(form.DXImageListM.Find("abattle").Image().At(0, 0), ColorToPixel(9));
@@ -164,7 +169,8 @@ TEST_F(ResourcesTest, AnimationsListWithGoodAndBadEntries) {
     shell.WriteText("graphics/animations/broken.img", "BM not really");
     shell.WriteBitmap("graphics/animations/huge.img", Sheet(4, 2, 3, 2));
     shell.WriteBitmap("graphics/animations/LAST.img", Sheet(1, 1, 3, 2));
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     EXPECT_EQ(form.DXImageListM.Find("explosion1_5").Image().At(0, 0), ColorToPixel(50));
     EXPECT_GE(form.DXImageListM.IndexOf("last_1"), 0);
     EXPECT_EQ(form.DXImageListM.IndexOf("missing_1"), -1);
@@ -182,7 +188,8 @@ TEST_F(ResourcesTest, ProjectilesListKeyColours) {
     for (const char* name : {"red", "number", "hex", "empty", "word", "last"}) {
         shell.WriteBitmap(std::string("graphics/projectiles/") + name + ".img", 2, 2, 0x808080);
     }
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     const PictureList& m = form.DXImageListM;
     EXPECT_EQ(m.Find("red").TransparentColor(), 0x0000FF);
     EXPECT_EQ(m.Find("number").TransparentColor(), 0x0000FF);
@@ -201,7 +208,8 @@ TEST_F(ResourcesTest, SoundsListWithGoodAndBadEntries) {
     shell.WriteWave("sounds/click.wav");
     shell.WriteText("sounds/broken.wav", "RIFF....WAVEjunk");
     shell.WriteWave("sounds/Laser.WAV");
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     for (const char* name : {"click", "laser"}) {
         const int index = form.DXWaveList.IndexOf(name);
         ASSERT_GE(index, 0) << name;
@@ -215,7 +223,8 @@ TEST_F(ResourcesTest, SoundsListWithGoodAndBadEntries) {
 }
 
 TEST_F(ResourcesTest, MissingListFilesLoadNothing) {
-    TfmMain& form = shell.Start();
+    shell.LoadStartupLists();
+    GamePartsFixture& form = shell;
     EXPECT_EQ(form.DXImageListM.Count(), 17u); // the carried battle pictures and the two backgrounds
     EXPECT_TRUE(shell.Errors.Reports().empty());
 }

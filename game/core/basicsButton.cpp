@@ -1,8 +1,8 @@
-#include "game/shell/ztButton.h"
+#include "game/core/basicsButton.h"
 
 #include "common/Error.h"
 #include "common/Text.h"
-#include "game/shell/basics.h"
+#include "game/core/basics.h"
 
 namespace zt {
 

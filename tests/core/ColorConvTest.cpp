@@ -1,5 +1,5 @@
-#include "game/shell/ColorConv.h"
-#include "game/shell/basics.h"
+#include "game/core/ColorConv.h"
+#include "game/core/basics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "game/shell/Resources.h"
+#include "game/core/Resources.h"
 #include "common/Text.h"
 
 #include "common/ColorNames.h"
 #include "common/Error.h"
 #include "common/IniFile.h"
-#include "game/shell/ztMain.h"
-#include "platform/Bitmap.h"
+#include "game/core/GameFolder.h"
+#include "game/core/GameParts.h"
+#include "game/core/basicsLoad.h"
 #include "platform/ErrorReporter.h"
 #include "platform/PictureList.h"
 #include "platform/SoundList.h"
@@ -14,57 +15,6 @@
 #include <cctype>
 
 namespace zt {
-
-void LoadImage(PictureList& imageList, const std::filesystem::path& fileName, std::string_view name,
-               int32_t transparentColor) {
-    imageList.LoadFromFile(fileName, name, transparentColor);
-}
-
-void LoadSpriteSheet(PictureList& imageList, const std::string& baseName,
-                     const std::filesystem::path& fileName, int32_t columns, int32_t rows, int32_t frameWidth,
-                     int32_t frameHeight) {
-    const Surface sheet = Bitmap::Load(fileName);
-    if (columns <= 0 || rows <= 0) {
-        return;
-    }
-    // Frames beyond the sheet or past the cap are left out rather than allocated.
-    const int width = std::min(frameWidth, sheet.Width());
-    const int height = std::min(frameHeight, sheet.Height());
-    int fitColumns = 0;
-    int fitRows = 0;
-    if (width > 0 && height > 0) {
-        fitColumns = std::min<int64_t>(columns, (sheet.Width() + int64_t{width} - 1) / width);
-        fitRows = std::min<int64_t>(rows, (sheet.Height() + int64_t{height} - 1) / height);
-    }
-    int n = 1;
-    for (int r = 0; r < fitRows; ++r) {
-        for (int c = 0; c < fitColumns && n <= MaxSheetFrames; ++c) {
-            const int left = c * width;
-            const int top = r * height;
-            // A block running past the sheet's edge keeps the frame's size, black (the key colour) there.
-            const Surface block = sheet.Copy({left, top, left + width, top + height});
-            Surface frame(width, height);
-            for (int y = 0; y < block.Height(); ++y) {
-                std::copy(block.Row(y), block.Row(y) + block.Width(), frame.Row(y));
-            }
-            Picture& picture = imageList.Add(baseName + "_" + std::to_string(n));
-            picture.SetImage(std::move(frame));
-            ++n;
-        }
-    }
-    const bool complete = width == frameWidth && height == frameHeight && fitColumns == columns &&
-                          fitRows == rows && int64_t{columns} * rows <= MaxSheetFrames &&
-                          int64_t{columns} * width <= sheet.Width() &&
-                          int64_t{rows} * height <= sheet.Height();
-    if (!complete) {
-        throw Error(FormatMessage("Sprite sheet '%s' is too small for its frames", fileName.string()));
-    }
-}
-
-void LoadWave(SoundList& waveList, const std::filesystem::path& fileName, std::string_view name,
-              bool looped) {
-    waveList.LoadWave(fileName, name, looped);
-}
 
 namespace {
 
@@ -170,17 +120,17 @@ constexpr CarriedPicture Carried[] = {
     {"DXImageListM", "resiliant", Black},
 };
 
-PictureList& CarriedList(TfmMain& form, std::string_view list) {
+PictureList& CarriedList(const TGameParts& parts, std::string_view list) {
     if (list == "DXImageListMG") {
-        return form.DXImageListMG;
+        return parts.DXImageListMG;
     }
     if (list == "DXImageListDF") {
-        return form.DXImageListDF;
+        return parts.DXImageListDF;
     }
     if (list == "DXImageListMain") {
-        return form.DXImageListMain;
+        return parts.DXImageListMain;
     }
-    return form.DXImageListM;
+    return parts.DXImageListM;
 }
 
 } // namespace
@@ -193,62 +143,63 @@ std::span<const CarriedPicture> CarriedPictures() {
     return Carried;
 }
 
-void LoadCarriedResources(TfmMain& form) {
+void LoadCarriedResources(const TGameParts& parts) {
     for (const CarriedPicture& picture : Carried) {
-        form.Guarded([&] {
-            LoadImage(CarriedList(form, picture.list),
-                      form.File(CarriedPictureFile(picture.list, picture.name)), picture.name, picture.key);
+        parts.Guarded([&] {
+            LoadImage(CarriedList(parts, picture.list),
+                      parts.File(CarriedPictureFile(picture.list, picture.name)), picture.name, picture.key);
         });
     }
-    form.Guarded([&] { LoadWave(form.DXWaveList, form.File(CarriedSoundFile), "snapshot", false); });
+    parts.Guarded([&] { LoadWave(parts.DXWaveList, parts.File(CarriedSoundFile), "snapshot", false); });
 }
 
-void LoadPlanetSheet(TfmMain& form) {
-    form.Guarded([&] {
-        LoadSpriteSheet(form.DXImageListMG, "planet", form.File(form.GraphicsDir + "planets.img"), 5, 5, 40,
-                        40);
+void LoadPlanetSheet(const TGameParts& parts) {
+    parts.Guarded([&] {
+        LoadSpriteSheet(parts.DXImageListMG, "planet", parts.File(parts.Folder.GraphicsDir + "planets.img"),
+                        5, 5, 40, 40);
     });
 }
 
-void LoadAnimations(TfmMain& form) {
-    const IniFile list(form.File(form.AnimationsDir + "animations.kvl"));
+void LoadAnimations(const TGameParts& parts) {
+    const IniFile list(parts.File(parts.Folder.AnimationsDir + "animations.kvl"));
     for (const std::string& section : list.ReadSections()) {
         const int32_t columns = list.ReadInteger(section, "X_COUNT", 0);
         const int32_t rows = list.ReadInteger(section, "Y_COUNT", 0);
         const int32_t width = list.ReadInteger(section, "X", 0);
         const int32_t height = list.ReadInteger(section, "Y", 0);
-        form.Guarded([&] {
-            LoadSpriteSheet(form.DXImageListM, section, form.File(form.AnimationsDir + section + ".img"),
-                            columns, rows, width, height);
+        parts.Guarded([&] {
+            LoadSpriteSheet(parts.DXImageListM, section,
+                            parts.File(parts.Folder.AnimationsDir + section + ".img"), columns, rows, width,
+                            height);
         });
     }
 }
 
-void LoadProjectiles(TfmMain& form) {
-    const IniFile list(form.File(form.ProjectilesDir + "projs.kvl"));
+void LoadProjectiles(const TGameParts& parts) {
+    const IniFile list(parts.File(parts.Folder.ProjectilesDir + "projs.kvl"));
     for (const std::string& key : list.ReadSection("PROJECTILES")) {
-        form.Guarded([&] {
+        parts.Guarded([&] {
             const int32_t color = StringToColor(list.ReadString("PROJECTILES", key, "clBlack"));
-            LoadImage(form.DXImageListM, form.File(form.ProjectilesDir + key + ".img"), key, color);
+            LoadImage(parts.DXImageListM, parts.File(parts.Folder.ProjectilesDir + key + ".img"), key, color);
         });
     }
 }
 
-void LoadBattleBackgrounds(TfmMain& form) {
+void LoadBattleBackgrounds(const TGameParts& parts) {
     for (std::string_view name : {"bbattle", "abattle"}) {
-        form.Guarded([&] {
-            LoadImage(form.DXImageListM, form.File(form.GraphicsDir + std::string(name) + ".img"), name,
-                      Black);
+        parts.Guarded([&] {
+            LoadImage(parts.DXImageListM, parts.File(parts.Folder.GraphicsDir + std::string(name) + ".img"),
+                      name, Black);
         });
     }
 }
 
-void LoadSoundEffects(TfmMain& form) {
-    const IniFile list(form.File(form.SoundsDir + "sounds.kvl"));
+void LoadSoundEffects(const TGameParts& parts) {
+    const IniFile list(parts.File(parts.Folder.SoundsDir + "sounds.kvl"));
     for (const std::string& key : list.ReadSection("SOUNDS")) {
-        form.Guarded([&] {
-            LoadWave(form.DXWaveList, form.File(form.SoundsDir + key + ".wav"), key, false);
-            form.DXWaveList.SetVolume(key, form.SfxVolume);
+        parts.Guarded([&] {
+            LoadWave(parts.DXWaveList, parts.File(parts.Folder.SoundsDir + key + ".wav"), key, false);
+            parts.DXWaveList.SetVolume(key, parts.SfxVolume);
         });
     }
 }
