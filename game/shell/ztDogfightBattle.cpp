@@ -1,5 +1,6 @@
 // The start button: the set-up written to "battle.kvl" and the battle opened on its intro.
 
+#include "game/core/Screens.h"
 #include "game/shell/ztDogfight.h"
 
 #include "common/IniFile.h"
@@ -86,10 +87,10 @@ void TDogfight::StartBattle() {
     }
     battle.UpdateFile();
 
-    form_.MeleeReturnScreen = 4;
+    form_.MeleeReturnScreen = Screen::DogfightSetup;
     form_.Melee = std::make_unique<TMelee>(form_.Parts());
     form_.Melee->Phase = 0;
-    form_.SetScreen(5, true);
+    form_.SetScreen(Screen::Battle, true);
 }
 
 } // namespace zt

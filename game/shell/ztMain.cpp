@@ -94,7 +94,7 @@ void TfmMain::DXDrawInitializeSurface() {
     GhostMode = false;
     Guarded([&] { Campaign = std::make_unique<TGameMain>(parts_, *this, "", "", ""); });
     SavedGammaRamp = DXDraw.GetGammaRamp();
-    Guarded([&] { SetScreen(1, true); });
+    Guarded([&] { SetScreen(Screen::Intro, true); });
     Guarded([&] { LoadConfig(); });
     if (MusicVolume > -4000) {
         Guarded([&] { DXWaveList.Play("MenuMusic"); });
@@ -102,7 +102,7 @@ void TfmMain::DXDrawInitializeSurface() {
 }
 
 void TfmMain::DXTimerTimer() {
-    if (ActiveScreen == 0 && Campaign) {
+    if (ActiveScreen == Screen::Campaign && Campaign) {
         Campaign->FrameBeforeDraw();
     }
     FadeTick();
@@ -111,7 +111,7 @@ void TfmMain::DXTimerTimer() {
     }
     backSurface_.Fill(0);
     DrawActiveScreen();
-    if (ActiveScreen == 0 && Campaign) {
+    if (ActiveScreen == Screen::Campaign && Campaign) {
         Campaign->FrameDraw();
     }
     if (ShowCursor) {
@@ -122,25 +122,25 @@ void TfmMain::DXTimerTimer() {
 
 void TfmMain::DrawActiveScreen() {
     // Each test reads the screen afresh: the intro's last frame switches to the menu, drawn at once.
-    if (ActiveScreen == 7 && Selector) {
+    if (ActiveScreen == Screen::Selector && Selector) {
         Selector->Draw();
     }
-    if (ActiveScreen == 1 && Splash) {
+    if (ActiveScreen == Screen::Intro && Splash) {
         Splash->DrawIntro();
     }
-    if (ActiveScreen == 2 && Splash) {
+    if (ActiveScreen == Screen::MainMenu && Splash) {
         Splash->DrawMenu();
     }
-    if (ActiveScreen == 3 && Splash) {
+    if (ActiveScreen == Screen::Credits && Splash) {
         Splash->DrawCredits();
     }
-    if (ActiveScreen == 4 && Dogfight) {
+    if (ActiveScreen == Screen::DogfightSetup && Dogfight) {
         Dogfight->Draw();
     }
-    if (ActiveScreen == 6 && OptionsScreen) {
+    if (ActiveScreen == Screen::Options && OptionsScreen) {
         OptionsScreen->Draw();
     }
-    if (ActiveScreen == 5 && Melee) {
+    if (ActiveScreen == Screen::Battle && Melee) {
         if (Melee->Phase == 0) {
             Melee->DrawIntro();
         }
@@ -193,15 +193,15 @@ void TfmMain::HandOverBattle(std::unique_ptr<TMelee> Battle) {
 }
 
 void TfmMain::SwitchScreen(uint8_t screen) {
-    if (screen != 0) {
+    if (screen != Screen::Campaign) {
         StopMusic("LoopMusic");
     } else {
         PlayMusic("LoopMusic");
     }
-    if (screen == 0 || screen == 5) {
+    if (screen == Screen::Campaign || screen == Screen::Battle) {
         StopMusic("MenuMusic");
     }
-    ShowCursor = !(screen == 1 || screen == 5 || screen == 8);
+    ShowCursor = !(screen == Screen::Intro || screen == Screen::Battle || screen == Screen::NoPointer);
     // A screen whose object could not be made (or a battle screen without a battle) has nothing to
     // activate.
     auto activate = [](auto& screenObject) {
@@ -210,24 +210,24 @@ void TfmMain::SwitchScreen(uint8_t screen) {
         }
     };
     switch (screen) {
-    case 1:
-    case 2:
-    case 3:
+    case Screen::Intro:
+    case Screen::MainMenu:
+    case Screen::Credits:
         activate(Splash);
         break;
-    case 0:
+    case Screen::Campaign:
         activate(Campaign);
         break;
-    case 4:
+    case Screen::DogfightSetup:
         activate(Dogfight);
         break;
-    case 5:
+    case Screen::Battle:
         activate(Melee);
         break;
-    case 6:
+    case Screen::Options:
         activate(OptionsScreen);
         break;
-    case 7:
+    case Screen::Selector:
         activate(Selector);
         break;
     default:

@@ -1,5 +1,6 @@
 // Keyboard and mouse dispatch of the main form, the simulated key the buttons reuse, and screenshots.
 
+#include "game/core/Screens.h"
 #include "game/shell/ztMain.h"
 
 #include "common/Error.h"
@@ -82,7 +83,7 @@ void StopIfPresent(TfmMain& form, std::string_view name) {
 void OpenSelector(TfmMain& form, uint8_t mode) {
     form.Selector->Mode = mode;
     form.Selector->Fill();
-    form.SetScreen(7, false);
+    form.SetScreen(Screen::Selector, false);
 }
 
 // The current campaign is replaced only by one that has been created and loaded in full; one that
@@ -100,8 +101,8 @@ bool ReplaceCampaign(TfmMain& form, const std::string& campaignFolder, const std
 }
 
 void EnterNewCampaign(TfmMain& form) {
-    form.SetScreen(0, false);
-    form.CampaignView = 1;
+    form.SetScreen(Screen::Campaign, false);
+    form.CampaignView = CampaignView::StarMap;
 }
 
 void SelectorClick(TfmMain& form, int x, int y) {
@@ -127,7 +128,7 @@ void SelectorClick(TfmMain& form, int x, int y) {
     switch (mode) {
     case TSelector::ModeNewCampaign:
         if (key == "canc_but") {
-            form.SetScreen(2, false);
+            form.SetScreen(Screen::MainMenu, false);
         }
         if (chosen) {
             const TListItem& item = selector.Item(selector.Selected);
@@ -138,21 +139,21 @@ void SelectorClick(TfmMain& form, int x, int y) {
         break;
     case TSelector::ModeAddOns:
         if (key == "cont_but") {
-            form.SetScreen(4, false);
+            form.SetScreen(Screen::DogfightSetup, false);
         }
         break;
     case TSelector::ModeSave:
         if (key == "canc_but") {
-            form.SetScreen(6, false);
+            form.SetScreen(Screen::Options, false);
         }
         if (chosen && form.Campaign) {
             form.Campaign->SaveGame(selector.Selected + 1);
-            form.SetScreen(6, false);
+            form.SetScreen(Screen::Options, false);
         }
         break;
     case TSelector::ModeLoad:
         if (key == "canc_but") {
-            form.SetScreen(form.LoadFromMainMenu ? 2 : 6, false);
+            form.SetScreen(form.LoadFromMainMenu ? Screen::MainMenu : Screen::Options, false);
         }
         if (chosen) {
             const TListItem& item = selector.Item(selector.Selected);
@@ -181,10 +182,10 @@ void MenuClick(TfmMain& form, int x, int y) {
         OpenSelector(form, TSelector::ModeLoad);
     }
     if (key == "dog") {
-        form.SetScreen(4, false);
+        form.SetScreen(Screen::DogfightSetup, false);
     }
     if (key == "credits") {
-        form.SetScreen(3, false);
+        form.SetScreen(Screen::Credits, false);
     }
     if (key == "men_options") {
         form.SimulateKey(kEscape, kNoShift);
@@ -198,7 +199,7 @@ void CreditsClick(TfmMain& form, int x, int y) {
     std::string key;
     form.Splash->HitTest(x, y, key);
     if (key == "back") {
-        form.SetScreen(2, false);
+        form.SetScreen(Screen::MainMenu, false);
     }
     if (!key.empty()) {
         PlayClick(form);
@@ -266,11 +267,11 @@ void OptionsClick(TfmMain& form, int x, int y) {
     if (key == "op9" && Available(options, "op9") && form.Melee) {
         form.Melee->Winner = 2;
         form.Melee->Phase = 2;
-        form.SetScreen(5, false);
+        form.SetScreen(Screen::Battle, false);
         form.DXWaveList.Stop("MeleeMusic");
     }
     if (key == "op10" && Available(options, "op10")) {
-        form.SetScreen(2, false);
+        form.SetScreen(Screen::MainMenu, false);
         StopIfPresent(form, "LoopMusic");
         StopIfPresent(form, "MeleeMusic");
         form.DXWaveList.Play("MenuMusic");
@@ -340,7 +341,7 @@ void DogfightClick(TfmMain& form, int x, int y) {
         OpenSelector(form, TSelector::ModeAddOns);
     }
     if (key == "Back") {
-        form.SetScreen(2, false);
+        form.SetScreen(Screen::MainMenu, false);
     }
     if (key == "Start") {
         d.StartBattle();
@@ -353,25 +354,25 @@ void CloseBattle(TfmMain& form) {
     form.Guarded([&] { form.Melee->WriteOutcome(); });
     form.Melee.reset();
     form.SetScreen(form.MeleeReturnScreen, true);
-    if (form.MeleeReturnScreen == 0 && form.Campaign) {
+    if (form.MeleeReturnScreen == Screen::Campaign && form.Campaign) {
         form.Campaign->ApplyBattleOutcome(false);
     }
-    if (form.MeleeReturnScreen == 4 && form.MusicVolume > kQuietest) {
+    if (form.MeleeReturnScreen == Screen::DogfightSetup && form.MusicVolume > kQuietest) {
         form.DXWaveList.Play("MenuMusic");
     }
 }
 
 void EscapeKey(TfmMain& form) {
     switch (form.ActiveScreen) {
-    case 5:
+    case Screen::Battle:
         if (form.Melee && form.Melee->Phase == 2) {
             CloseBattle(form);
             return;
         }
         break;
-    case 7:
+    case Screen::Selector:
         return;
-    case 6:
+    case Screen::Options:
         form.SetScreen(form.OptionsReturnScreen, false);
         return;
     default:
@@ -379,23 +380,23 @@ void EscapeKey(TfmMain& form) {
     }
     form.OptionsReturnScreen = form.ActiveScreen;
     form.OptionsScreen->Prepare(form.ActiveScreen);
-    form.SetScreen(6, false);
+    form.SetScreen(Screen::Options, false);
 }
 
 } // namespace
 
 void TfmMain::FormKeyDown(uint16_t& Key, const ShiftState& Shift) {
-    if (ActiveScreen == 0 && Campaign && Campaign->KeyDown(Key, Shift)) {
+    if (ActiveScreen == Screen::Campaign && Campaign && Campaign->KeyDown(Key, Shift)) {
         return;
     }
     if (Key == kF9) {
         SaveScreenshot();
     }
-    if (ActiveScreen == 1) {
-        SetScreen(2, false);
+    if (ActiveScreen == Screen::Intro) {
+        SetScreen(Screen::MainMenu, false);
         Key = 0;
     }
-    if (ActiveScreen == 5 && Melee && Melee->Phase == 0 && Key != 0) {
+    if (ActiveScreen == Screen::Battle && Melee && Melee->Phase == 0 && Key != 0) {
         Melee->Phase = 1;
         if (MusicVolume > kQuietest) {
             DXWaveList.Play("MeleeMusic");
@@ -419,7 +420,7 @@ void TfmMain::FormKeyDown(uint16_t& Key, const ShiftState& Shift) {
 }
 
 void TfmMain::DXDrawMouseDown(MouseButton Button, const ShiftState&, int X, int Y) {
-    if (ActiveScreen == 0 && CampaignView == 7 && Campaign) {
+    if (ActiveScreen == Screen::Campaign && CampaignView == CampaignView::CoursePick && Campaign) {
         Campaign->CoursePickMouseDown(Button, X, Y);
         return;
     }
@@ -427,22 +428,22 @@ void TfmMain::DXDrawMouseDown(MouseButton Button, const ShiftState&, int X, int 
         return;
     }
     // Each test reads the screen afresh: only an immediate switch (a battle start) changes it here.
-    if (ActiveScreen == 7 && Selector) {
+    if (ActiveScreen == Screen::Selector && Selector) {
         SelectorClick(*this, X, Y);
     }
-    if (ActiveScreen == 2 && Splash) {
+    if (ActiveScreen == Screen::MainMenu && Splash) {
         MenuClick(*this, X, Y);
     }
-    if (ActiveScreen == 3 && Splash) {
+    if (ActiveScreen == Screen::Credits && Splash) {
         CreditsClick(*this, X, Y);
     }
-    if (ActiveScreen == 6 && OptionsScreen) {
+    if (ActiveScreen == Screen::Options && OptionsScreen) {
         OptionsClick(*this, X, Y);
     }
-    if (ActiveScreen == 4 && Dogfight) {
+    if (ActiveScreen == Screen::DogfightSetup && Dogfight) {
         DogfightClick(*this, X, Y);
     }
-    if (ActiveScreen == 0 && Campaign) {
+    if (ActiveScreen == Screen::Campaign && Campaign) {
         Campaign->MouseDown(X, Y);
     }
 }

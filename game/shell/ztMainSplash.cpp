@@ -1,6 +1,7 @@
 #include "game/shell/ztMainSplash.h"
 
 #include "game/core/Resources.h"
+#include "game/core/Screens.h"
 #include "game/core/basics.h"
 #include "game/core/basicsLoad.h"
 #include "game/shell/SplashCredits.h"
@@ -127,7 +128,7 @@ void TSplash::DrawIntro() {
     }
 
     if (c > 4500) {
-        form_.SetScreen(2, true);
+        form_.SetScreen(Screen::MainMenu, true);
     }
     Counter = c + 1;
 }

@@ -1,6 +1,7 @@
 #include "game/shell/ztOptions.h"
 
 #include "game/core/Resources.h"
+#include "game/core/Screens.h"
 #include "game/core/basicsLoad.h"
 #include "game/shell/ztMain.h"
 
@@ -47,7 +48,9 @@ constexpr Availability kBattle = {kDimmed, kDimmed, kOn, kOn};
 // The campaign views where a save would catch the campaign in the middle of something: dialog,
 // encounter menu, combat set-up, event, landing, mining.
 bool SavingForbidden(uint8_t view) {
-    constexpr std::array<uint8_t, 6> kViews = {8, 9, 10, 13, 14, 15};
+    constexpr std::array<uint8_t, 6> kViews = {CampaignView::Communication, CampaignView::EncounterMenu,
+                                               CampaignView::CombatSetup,   CampaignView::Event,
+                                               CampaignView::LandingReport, CampaignView::MiningReport};
     for (uint8_t v : kViews) {
         if (v == view) {
             return true;
@@ -72,17 +75,17 @@ void TOptions::CreateButtons() {
 void TOptions::Prepare(uint8_t ReturnScreen) {
     const Availability* a = nullptr;
     switch (ReturnScreen) {
-    case 0:
+    case Screen::Campaign:
         a = SavingForbidden(form_.CampaignView) ? &kCampaignNoSave : &kCampaign;
         break;
-    case 2:
-    case 3:
+    case Screen::MainMenu:
+    case Screen::Credits:
         a = &kMenu;
         break;
-    case 4:
+    case Screen::DogfightSetup:
         a = &kDogfight;
         break;
-    case 5:
+    case Screen::Battle:
         a = &kBattle;
         break;
     default:

@@ -550,7 +550,7 @@ TEST_P(BadInputTest, GameRunsOnWithClearErrorsAndLosesNoFile) {
     }
     if (c.name == "Undamaged") {
         EXPECT_EQ(f.Errors.ReportCount(), 0u) << f.Errors.Reports().front();
-        EXPECT_EQ(f.Form().ActiveScreen, 5) << "the drive did not reach the battle";
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::Battle) << "the drive did not reach the battle";
         EXPECT_EQ(visited, (std::set<int>{0, 2, 3, 4, 5, 6, 7})) << "the drive missed a screen";
     }
 

@@ -19,7 +19,7 @@ TEST(BattleMusic, TheKeyThatStartsTheFightStartsTheMusic) {
     TfmMain& form = f.Start();
     form.MusicVolume = -800;
     form.Melee = std::make_unique<TMelee>(form.Parts());
-    form.SetScreen(5, true);
+    form.SetScreen(Screen::Battle, true);
     f.Key(vk::Space);
     EXPECT_EQ(form.Melee->Phase, 1);
     EXPECT_TRUE(f.Playing("MeleeMusic"));

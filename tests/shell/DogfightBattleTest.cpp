@@ -99,14 +99,14 @@ TEST_F(DogfightBattleTest, StartHandsOverToTheBattleAtOnceAndTheSetUpSurvivesIt)
     Fill(D().Slot4, D().SlotName4, df::RB_ONE);
     D().AsteroidDensity = 3;
     Press("Start");
-    EXPECT_EQ(f.Form().ActiveScreen, 5) << "no fade";
-    EXPECT_EQ(f.Form().MeleeReturnScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Battle) << "no fade";
+    EXPECT_EQ(f.Form().MeleeReturnScreen, Screen::DogfightSetup);
     ASSERT_TRUE(f.Form().Melee);
     EXPECT_EQ(f.Form().Melee->Phase, 0);
 
     f.Form().Melee->Phase = 2;
     f.Key(vk::Escape);
-    EXPECT_EQ(f.Form().ActiveScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
     EXPECT_EQ(D().Slot1, df::TFG_ONE);
     EXPECT_EQ(D().Slot4, df::RB_ONE);
     EXPECT_EQ(D().SlotName4, "Bee One");
@@ -197,10 +197,10 @@ TEST_F(DogfightBattleTest, WithoutBothFlagshipsTheOldFileIsGoneAndTheScreenStays
         Fill(D().Slot5, D().SlotName5, df::RB_ONE);
         Press("Start");
         EXPECT_FALSE(std::filesystem::exists(f.Path("battle.kvl"))) << missing;
-        EXPECT_EQ(f.Form().ActiveScreen, 4) << missing;
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup) << missing;
         EXPECT_FALSE(f.Form().Melee) << missing;
         Settle(f);
-        EXPECT_EQ(f.Form().ActiveScreen, 4) << missing;
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup) << missing;
     }
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
@@ -214,7 +214,7 @@ TEST_F(DogfightBattleTest, AnUnwritableBattleFileIsReportedAndNoBattleStarts) {
     ASSERT_EQ(f.Errors.Reports().size(), 1u);
     EXPECT_EQ(f.Errors.Reports()[0].rfind("Unable to write to ", 0), 0u) << f.Errors.Reports()[0];
     EXPECT_FALSE(f.Form().Melee);
-    EXPECT_EQ(f.Form().ActiveScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
 }
 
 } // namespace

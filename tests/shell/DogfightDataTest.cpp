@@ -80,7 +80,7 @@ TEST_F(DogfightDataTest, EveryCarouselTurnsOnceRoundAndABattleIsWritten) {
     EXPECT_EQ(battle.ReadString("SHIP2", "CLASS", ""), "SES_PATHFINDER");
     EXPECT_EQ(battle.ReadString("SHIP2", "RACE", ""), "SES");
     EXPECT_EQ(D().SlotName4, "Pathfinder Scout");
-    EXPECT_EQ(f.Form().ActiveScreen, 5);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Battle);
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
 

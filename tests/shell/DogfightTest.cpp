@@ -447,7 +447,7 @@ TEST(DogfightEmptyTest, NoDataGivesEmptyCarouselsThatNeverFail) {
         d.f.Tick();
     }
     EXPECT_EQ(d.D().Slot1, -1);
-    EXPECT_EQ(d.f.Form().ActiveScreen, 4);
+    EXPECT_EQ(d.f.Form().ActiveScreen, Screen::DogfightSetup);
     EXPECT_FALSE(d.f.Form().Melee);
     EXPECT_TRUE(d.f.Errors.Reports().empty()) << d.f.Errors.Reports().front();
 }

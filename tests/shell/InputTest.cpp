@@ -97,7 +97,7 @@ TEST_F(InputTest, EscapeOpensTheOptionsFromEveryOtherScreen) {
         f.Key(vk::Escape);
         EXPECT_EQ(Form().OptionsReturnScreen, screen);
         Settle(f);
-        EXPECT_EQ(Form().ActiveScreen, 6);
+        EXPECT_EQ(Form().ActiveScreen, Screen::Options);
         f.Key(vk::Escape);
         Settle(f);
         EXPECT_EQ(Form().ActiveScreen, screen);
@@ -112,8 +112,8 @@ TEST_F(InputTest, AnyKeyStartsTheBattleAndEscapeAlsoOpensTheOptions) {
     f.Key(vk::Escape);
     EXPECT_EQ(Form().Melee->Phase, 1);
     Settle(f);
-    EXPECT_EQ(Form().ActiveScreen, 6);
-    EXPECT_EQ(Form().OptionsReturnScreen, 5);
+    EXPECT_EQ(Form().ActiveScreen, Screen::Options);
+    EXPECT_EQ(Form().OptionsReturnScreen, Screen::Battle);
 }
 
 TEST_F(InputTest, BattleMusicStartsWithTheFightUnlessMuted) {
@@ -148,7 +148,7 @@ TEST_F(InputTest, EscapeDuringTheFightOpensTheOptionsAndKeepsTheBattle) {
     Form().Melee->Phase = 1;
     f.Key(vk::Escape);
     Settle(f);
-    EXPECT_EQ(Form().ActiveScreen, 6);
+    EXPECT_EQ(Form().ActiveScreen, Screen::Options);
     ASSERT_TRUE(Form().Melee);
     EXPECT_EQ(Form().Melee->Phase, 1);
 }
@@ -158,7 +158,7 @@ TEST_F(InputTest, SimulatedKeysActLikePressedOnes) {
     EXPECT_EQ(Form().Gamma, 1000);
     Form().SimulateKey(vk::Escape, kNone);
     Settle(f);
-    EXPECT_EQ(Form().ActiveScreen, 6);
+    EXPECT_EQ(Form().ActiveScreen, Screen::Options);
 }
 
 TEST_F(InputTest, ClicksOnScreensWithoutButtonsDoNothing) {
@@ -186,20 +186,20 @@ TEST_F(InputTest, DogfightButtonsThatLeaveTheScreen) {
     EXPECT_EQ(Plays(f, "click"), 1);
     EXPECT_EQ(Form().Selector->Mode, TSelector::ModeAddOns);
     Settle(f);
-    EXPECT_EQ(Form().ActiveScreen, 7);
+    EXPECT_EQ(Form().ActiveScreen, Screen::Selector);
 
     Enter(f, 4);
     d.ButtonByName("Back").Flash = 0;
     f.Click(60, 30);
     Settle(f);
-    EXPECT_EQ(Form().ActiveScreen, 2);
+    EXPECT_EQ(Form().ActiveScreen, Screen::MainMenu);
 }
 
 TEST_F(InputTest, AMissingClickSoundIsReported) {
     ShellFixture g;
     g.WriteStartupFiles();
     g.Start();
-    g.Form().SetScreen(2, true);
+    g.Form().SetScreen(Screen::MainMenu, true);
     const TButton& credits = g.Form().Splash->ButtonByName("credits");
     g.Click(credits.X + 5, credits.Y + 5);
     ASSERT_FALSE(g.Errors.Reports().empty());

@@ -36,7 +36,7 @@ protected:
         Enter(f, screen);
         f.Key(vk::Escape);
         Settle(f);
-        ASSERT_EQ(f.Form().ActiveScreen, 6);
+        ASSERT_EQ(f.Form().ActiveScreen, Screen::Options);
     }
 
     void ClickButton(std::string_view name) {
@@ -57,7 +57,7 @@ protected:
         return texts.size() == 1 ? texts[0] : "<" + std::to_string(texts.size()) + " texts>";
     }
 
-    void StartBattle() { test::StartBattle(f, 4); }
+    void StartBattle() { test::StartBattle(f, Screen::DogfightSetup); }
 };
 
 TEST_F(OptionsTest, AvailabilityByTheScreenThatOpenedThem) {
@@ -82,7 +82,7 @@ TEST_F(OptionsTest, AvailabilityByTheScreenThatOpenedThem) {
         EXPECT_EQ(Availability(), c.alphas);
         EXPECT_EQ(f.Form().OptionsReturnScreen, c.screen);
         Settle(f);
-        EXPECT_EQ(f.Form().ActiveScreen, 6);
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::Options);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(OptionsTest, ValueButtonsStepLikeTheirKeys) {
     }
     // The options screen never flashes its buttons.
     EXPECT_EQ(Options().ButtonByName("ar4_r").Flash, 0);
-    EXPECT_EQ(form.ActiveScreen, 6);
+    EXPECT_EQ(form.ActiveScreen, Screen::Options);
 }
 
 TEST_F(OptionsTest, DimmedButtonsOnlyClick) {
@@ -225,7 +225,7 @@ TEST_F(OptionsTest, DimmedButtonsOnlyClick) {
         const int clicks = Plays(f, "click");
         ClickButton(name);
         Settle(f);
-        EXPECT_EQ(f.Form().ActiveScreen, 6) << name;
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::Options) << name;
         EXPECT_EQ(Plays(f, "click"), clicks + 1) << name;
     }
 }
@@ -234,11 +234,11 @@ TEST_F(OptionsTest, BackAndEscapeReturnToTheOpener) {
     OpenFrom(4);
     ClickButton("op1");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
     OpenFrom(3);
     f.Key(vk::Escape);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 3);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Credits);
 }
 
 TEST_F(OptionsTest, LoadAndSaveOpenTheSelector) {
@@ -249,14 +249,14 @@ TEST_F(OptionsTest, LoadAndSaveOpenTheSelector) {
     EXPECT_FALSE(f.Form().LoadFromMainMenu);
     EXPECT_EQ(f.Form().Selector->Mode, TSelector::ModeLoad);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 7);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector);
 
     OpenFrom(0);
     ClickButton("op3");
     EXPECT_EQ(f.Form().Selector->Mode, TSelector::ModeSave);
     EXPECT_EQ(f.Form().Selector->Count(), 1);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 7);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector);
 }
 
 TEST_F(OptionsTest, EndBattleShowsTheResultsAsALossForSideOne) {
@@ -269,7 +269,7 @@ TEST_F(OptionsTest, EndBattleShowsTheResultsAsALossForSideOne) {
     EXPECT_EQ(f.Form().Melee->Winner, 2);
     EXPECT_EQ(f.Form().Melee->Phase, 2);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 5);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Battle);
 }
 
 TEST_F(OptionsTest, MainMenuStartsTheMenuMusic) {
@@ -280,7 +280,7 @@ TEST_F(OptionsTest, MainMenuStartsTheMenuMusic) {
     EXPECT_TRUE(f.Playing("MenuMusic"));
     EXPECT_FALSE(f.Playing("LoopMusic"));
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
 

@@ -63,7 +63,7 @@ protected:
         std::filesystem::create_directories(f.Path("screenshots"));
         f.WriteBitmap("graphics/lgamemenu.img", 800, 600, 0x123456);
         f.Start();
-        f.Form().SetScreen(2, true);
+        f.Form().SetScreen(Screen::MainMenu, true);
         f.Tick();
     }
 };
@@ -85,7 +85,7 @@ TEST_F(ScreenshotTest, F9WritesTheFrameAsABitmapOnEveryScreen) {
 
     // A second shot never replaces the first, within the same second too; F9 on the intro also saves.
     f.Key(vk::F(9));
-    f.Form().SetScreen(1, true);
+    f.Form().SetScreen(Screen::Intro, true);
     f.Key(vk::F(9));
     EXPECT_EQ(Shots(f.Path("screenshots")).size(), 3u);
     EXPECT_EQ(Plays(f, "snapshot"), 3);
@@ -109,7 +109,7 @@ TEST_F(ScreenshotTest, AMissingFolderIsReportedAndNothingElseChanges) {
     EXPECT_EQ(Plays(f, "snapshot"), 0);
     EXPECT_FALSE(std::filesystem::exists(f.Path("screenshots")));
     f.Tick();
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
 }
 
 } // namespace

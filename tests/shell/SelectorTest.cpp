@@ -192,7 +192,7 @@ TEST_F(SelectorTest, EmptyListsDoNothing) {
         EXPECT_EQ(Selector().Selected, 0);
         ClickButton("cont_but");
         Settle(f);
-        EXPECT_EQ(f.Form().ActiveScreen, 7);
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector);
         EXPECT_EQ(f.Form().Campaign.get(), before);
         EXPECT_THROW(Selector().Item(0), Error);
     }
@@ -205,7 +205,7 @@ TEST_F(SelectorTest, EmptyAddOnListStillLeadsBackToTheDogfight) {
     EXPECT_EQ(Selector().ButtonByName("cont_but").Alpha, 255);
     ClickButton("cont_but");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
 }
 
 TEST_F(SelectorTest, AddOnListHasNoCancelButton) {
@@ -218,11 +218,11 @@ TEST_F(SelectorTest, AddOnListHasNoCancelButton) {
     const int clicks = Plays(f, "click");
     ClickButton("canc_but");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 7);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector);
     EXPECT_EQ(Plays(f, "click"), clicks + 1);
     ClickButton("cont_but");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 4);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
 }
 
 TEST_F(SelectorTest, NewCampaignReplacesTheController) {
@@ -235,10 +235,10 @@ TEST_F(SelectorTest, NewCampaignReplacesTheController) {
     EXPECT_EQ(f.Form().Campaign->Title, "Alpha");
     EXPECT_EQ(f.Form().Campaign->CampaignFolder, "alpha\\");
     EXPECT_EQ(f.Form().Campaign->SaveFolder, "");
-    EXPECT_EQ(f.Form().CampaignView, 1);
-    EXPECT_EQ(f.Form().ActiveScreen, 7); // the selector stays for the fade
+    EXPECT_EQ(f.Form().CampaignView, CampaignView::StarMap);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector); // the selector stays for the fade
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 0);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Campaign);
 }
 
 TEST_F(SelectorTest, LoadingASaveCreatesItsCampaign) {
@@ -252,7 +252,7 @@ TEST_F(SelectorTest, LoadingASaveCreatesItsCampaign) {
     EXPECT_EQ(f.Form().Campaign->CampaignFolder, "tutorial\\");
     EXPECT_EQ(f.Form().Campaign->SaveFolder, "save2\\");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 0);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Campaign);
 }
 
 TEST_F(SelectorTest, CancelReturnsWhereTheListWasOpenedFrom) {
@@ -282,7 +282,7 @@ TEST_F(SelectorTest, SavingReturnsToTheOptions) {
     ClickButton("scroll_down");
     ClickButton("cont_but");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 6);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Options);
 }
 
 TEST_F(SelectorTest, EscapeDoesNothingAndFlashingButtonsIgnoreClicks) {
@@ -291,7 +291,7 @@ TEST_F(SelectorTest, EscapeDoesNothingAndFlashingButtonsIgnoreClicks) {
     Open(TSelector::ModeLoad);
     f.Key(vk::Escape);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 7);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Selector);
 
     const TButton& down = Selector().ButtonByName("scroll_down");
     f.Click(down.X + 5, down.Y + 5);

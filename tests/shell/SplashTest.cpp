@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SplashTest, StartsOnTheIntroWithoutPointer) {
     StartRecording();
-    EXPECT_EQ(f.Form().ActiveScreen, 1);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
     EXPECT_FALSE(f.Form().ShowCursor);
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
@@ -84,7 +84,7 @@ TEST_F(SplashTest, TimelineAtItsBoundaries) {
             EXPECT_EQ(DrewPicture(canvas, art), c.art == art) << art;
         }
         EXPECT_EQ(f.Form().Splash->Counter, c.counter + 1);
-        EXPECT_EQ(f.Form().ActiveScreen, 1);
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
     }
 
     FrameAt(401);
@@ -115,13 +115,13 @@ TEST_F(SplashTest, BarsShrinkAtTheEndAndAreGoneAt4400) {
     EXPECT_EQ(Bars(), (std::vector<Rect>{{0, 0, 800, 99}, {0, 501, 800, 600}}));
     FrameAt(4500);
     EXPECT_EQ(Bars(), (std::vector<Rect>{{0, 0, 800, 0}, {0, 600, 800, 600}}));
-    EXPECT_EQ(f.Form().ActiveScreen, 1);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
 }
 
 TEST_F(SplashTest, MenuFollowsTheLastIntroFrameInTheSameFrame) {
     StartRecording();
     FrameAt(4501);
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     EXPECT_TRUE(DrewPicture(canvas, "menu"));
     EXPECT_TRUE(f.Form().ShowCursor);
 }
@@ -129,9 +129,9 @@ TEST_F(SplashTest, MenuFollowsTheLastIntroFrameInTheSameFrame) {
 TEST_F(SplashTest, ExactlyFortyFiveHundredAndOneIntroFrames) {
     StartRecording();
     f.Tick(TSplash::IntroFrames);
-    EXPECT_EQ(f.Form().ActiveScreen, 1);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
     f.Tick();
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     f.Tick(100);
     EXPECT_EQ(f.Form().Splash->Counter, TSplash::IntroFrames + 1); // the intro never runs again
 }
@@ -199,11 +199,11 @@ TEST_P(SplashKeysTest, AnyKeyOnTheIntroOnlyFadesToTheMenu) {
     f.Key(GetParam(), {.ctrl = true});
     EXPECT_EQ(f.Form().Gamma, 0);
     f.Tick(4);
-    EXPECT_EQ(f.Form().ActiveScreen, 1);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
     f.Tick();
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     EXPECT_EQ(f.Form().Gamma, 0);
     EXPECT_EQ(f.Form().SfxVolume, 0);
 }
@@ -218,7 +218,7 @@ TEST(SplashClicksTest, ClicksOnTheIntroDoNothing) {
     f.Start();
     f.Click(400, 330);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 1);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Intro);
     EXPECT_EQ(Plays(f, "click"), 0);
 }
 
@@ -250,7 +250,7 @@ TEST_F(MenuTest, ButtonsFadeToTheirScreens) {
         const int clicks = Plays(f, "click");
         ClickButton(c.button);
         EXPECT_EQ(Plays(f, "click"), clicks + 1);
-        EXPECT_EQ(f.Form().ActiveScreen, 2); // the fade runs first
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu); // the fade runs first
         f.Tick(5);
         EXPECT_EQ(f.Form().ActiveScreen, c.screen);
         Settle(f);
@@ -275,8 +275,8 @@ TEST_F(MenuTest, StartAndLoadFillTheSelector) {
 TEST_F(MenuTest, OptionsButtonOpensTheOptionsAsEscapeDoes) {
     ClickButton("men_options");
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 6);
-    EXPECT_EQ(f.Form().OptionsReturnScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Options);
+    EXPECT_EQ(f.Form().OptionsReturnScreen, Screen::MainMenu);
 }
 
 TEST_F(MenuTest, ExitEndsTheProgram) {
@@ -292,7 +292,7 @@ TEST_F(MenuTest, ClicksBesideTheButtonsOnlyClick) {
         const int clicks = Plays(f, "click");
         f.Click(x, y);
         Settle(f);
-        EXPECT_EQ(f.Form().ActiveScreen, 2) << x << "," << y;
+        EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu) << x << "," << y;
         EXPECT_EQ(Plays(f, "click"), clicks + (x == 80 ? 1 : 0)) << x << "," << y;
     }
 }
@@ -305,24 +305,24 @@ TEST_F(MenuTest, RightClicksDoNothing) {
     const TButton& b = f.Form().Splash->ButtonByName("credits");
     f.Click(b.X + 5, b.Y + 5, MouseButton::Right);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
     EXPECT_EQ(Plays(f, "click"), clicks);
 }
 
 TEST_F(MenuTest, CreditsBackReturnsAndMenuButtonsThereOnlyClick) {
     ClickButton("credits");
     Settle(f);
-    ASSERT_EQ(f.Form().ActiveScreen, 3);
+    ASSERT_EQ(f.Form().ActiveScreen, Screen::Credits);
     const int clicks = Plays(f, "click");
     f.Click(400, 330); // where "start" is on the menu
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 3);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::Credits);
     EXPECT_EQ(Plays(f, "click"), clicks + 1);
 
     ClickButton("back");
     EXPECT_EQ(Plays(f, "click"), clicks + 2);
     Settle(f);
-    EXPECT_EQ(f.Form().ActiveScreen, 2);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::MainMenu);
 }
 
 TEST(CreditsTest, DrawsTheHeadingsAndTheBackButton) {

@@ -48,11 +48,11 @@ protected:
 
 TEST_F(ScreenTest, StartUpEntersTheIntroWithoutPointer) {
     TfmMain& form = Start();
-    EXPECT_EQ(form.ActiveScreen, 1);
+    EXPECT_EQ(form.ActiveScreen, Screen::Intro);
     EXPECT_FALSE(form.ShowCursor);
     EXPECT_EQ(form.FadeOutStep, 5);
     EXPECT_EQ(form.FadeInStep, 0);
-    EXPECT_EQ(form.CampaignView, 1);
+    EXPECT_EQ(form.CampaignView, CampaignView::StarMap);
     EXPECT_TRUE(form.ShowRanges);
     EXPECT_TRUE(form.ShowFuelRange);
     EXPECT_FALSE(form.ShowPatrols);
@@ -65,8 +65,8 @@ TEST_F(ScreenTest, StartUpEntersTheIntroWithoutPointer) {
 TEST_F(ScreenTest, FadeRunsNineTicksAndSwitchesInTheFifth) {
     TfmMain& form = Start();
     form.Gamma = 3000;
-    form.SetScreen(2, false);
-    EXPECT_EQ(form.ActiveScreen, 1);
+    form.SetScreen(Screen::MainMenu, false);
+    EXPECT_EQ(form.ActiveScreen, Screen::Intro);
 
     struct Row {
         int fadeOut, fadeIn;
@@ -94,36 +94,36 @@ TEST_F(ScreenTest, FadeRunsNineTicksAndSwitchesInTheFifth) {
 
 TEST_F(ScreenTest, SecondRequestDuringFadeOutRestartsTowardTheNewScreen) {
     TfmMain& form = Start();
-    form.SetScreen(3, false);
+    form.SetScreen(Screen::Credits, false);
     shell.Tick(3);
-    form.SetScreen(2, false);
+    form.SetScreen(Screen::MainMenu, false);
     EXPECT_EQ(form.FadeOutStep, 0);
     shell.Tick(4);
-    EXPECT_EQ(form.ActiveScreen, 1);
+    EXPECT_EQ(form.ActiveScreen, Screen::Intro);
     shell.Tick();
-    EXPECT_EQ(form.ActiveScreen, 2);
+    EXPECT_EQ(form.ActiveScreen, Screen::MainMenu);
     shell.Tick(10);
-    EXPECT_EQ(form.ActiveScreen, 2);
+    EXPECT_EQ(form.ActiveScreen, Screen::MainMenu);
 }
 
 // A pending fade toward the battle with no battle engine must never reach it once the screen changed.
 TEST_F(ScreenTest, ImmediateSwitchCancelsPendingFadeAndFadesBack) {
     TfmMain& form = Start();
-    form.SetScreen(5, false);
+    form.SetScreen(Screen::Battle, false);
     shell.Tick(2);
     EXPECT_EQ(TakeOffsets(), (std::vector<int>{13200, 26400}));
-    form.SetScreen(2, true);
-    EXPECT_EQ(form.ActiveScreen, 2);
+    form.SetScreen(Screen::MainMenu, true);
+    EXPECT_EQ(form.ActiveScreen, Screen::MainMenu);
     EXPECT_EQ(form.FadeOutStep, 5);
     shell.Tick(12);
-    EXPECT_EQ(form.ActiveScreen, 2);
+    EXPECT_EQ(form.ActiveScreen, Screen::MainMenu);
     EXPECT_EQ(TakeOffsets(), (std::vector<int>{13200, 0, 0}));
     EXPECT_TRUE(shell.Errors.Reports().empty());
 }
 
 TEST_F(ScreenTest, ImmediateSwitchWithoutPendingFadeLeavesGammaAlone) {
     TfmMain& form = Start();
-    form.SetScreen(2, true);
+    form.SetScreen(Screen::MainMenu, true);
     shell.Tick(3);
     EXPECT_TRUE(TakeOffsets().empty());
 }
@@ -144,7 +144,7 @@ TEST_F(ScreenTest, MusicAndPointerPerScreen) {
         ShellFixture fresh;
         fresh.WriteStartupFiles();
         TfmMain& form = fresh.Start();
-        form.SetScreen(0, true); // loop music on, menu music off
+        form.SetScreen(Screen::Campaign, true); // loop music on, menu music off
         form.DXWaveList.Play("MenuMusic");
         form.SetScreen(row.screen, true);
         EXPECT_EQ(form.ActiveScreen, row.screen);
@@ -160,7 +160,7 @@ TEST_F(ScreenTest, MusicOffInConfigKeepsMenuMusicSilentButNotTheCampaignLoop) {
     TfmMain& form = Start();
     EXPECT_EQ(form.MusicVolume, -4000);
     EXPECT_FALSE(shell.Playing("MenuMusic"));
-    form.SetScreen(0, true);
+    form.SetScreen(Screen::Campaign, true);
     EXPECT_TRUE(shell.Playing("LoopMusic"));
 }
 
@@ -173,9 +173,9 @@ TEST_F(ScreenTest, MusicJustAboveOffStarts) {
 TEST_F(ScreenTest, MissingMusicIsReportedAndTheScreenStillChanges) {
     std::filesystem::remove(shell.Path("sounds/music/loop.wav"));
     TfmMain& form = Start();
-    EXPECT_EQ(form.ActiveScreen, 1);
-    form.SetScreen(0, true);
-    EXPECT_EQ(form.ActiveScreen, 0);
+    EXPECT_EQ(form.ActiveScreen, Screen::Intro);
+    form.SetScreen(Screen::Campaign, true);
+    EXPECT_EQ(form.ActiveScreen, Screen::Campaign);
     const auto& reports = shell.Errors.Reports();
     EXPECT_NE(std::find(reports.begin(), reports.end(), "Wave 'LoopMusic' not found"), reports.end());
 }
@@ -190,7 +190,7 @@ TEST_P(GammaTest, OffsetOnPresentedPixels) {
     TfmMain& form = shell.Start();
     form.Gamma = gamma;
     form.SetGammaOffset(form.Gamma);
-    form.SetScreen(2, true); // the menu: its background covers the top-left corner
+    form.SetScreen(Screen::MainMenu, true); // the menu: its background covers the top-left corner
     shell.Tick();
     ASSERT_NE(shell.Display.LastFrame()[0], 0u); // the menu's background
     for (size_t i : {size_t{0}, size_t{799}, size_t{400 * 800 + 123}}) {
@@ -208,7 +208,7 @@ TEST(Gamma, ZeroShowsTheFrameAsDrawn) {
     TfmMain& form = shell.Start();
     form.SetGammaOffset(70000);
     form.SetGammaOffset(0);
-    form.SetScreen(2, true); // the menu: its background covers the top-left corner
+    form.SetScreen(Screen::MainMenu, true); // the menu: its background covers the top-left corner
     shell.Tick();
     ASSERT_NE(shell.Display.LastFrame()[0], 0u);
     EXPECT_EQ(shell.Display.LastShown(), shell.Display.LastFrame());

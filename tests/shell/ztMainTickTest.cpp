@@ -63,7 +63,7 @@ protected:
 // Fade first, then the screen, then the pointer at the mouse position, then the present.
 TEST_F(TickTest, FadeThenScreenThenPointerThenPresent) {
     TfmMain& form = shell.Start();
-    form.SetScreen(2, false);
+    form.SetScreen(Screen::MainMenu, false);
     form.ShowCursor = true; // the intro hides the pointer; shown here to see its place in the frame
     form.Mouse = {123, 45};
     EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma", "draw splash 0,0", "draw brevadon 100,150",
@@ -83,7 +83,7 @@ TEST_F(TickTest, BackSurfaceIsClearedEveryFrame) {
 // While the display cannot be drawn the fade still steps; nothing is drawn or presented.
 TEST_F(TickTest, DisplayThatCannotDrawGetsTheFadeOnly) {
     TfmMain& form = shell.Start();
-    form.SetScreen(2, false);
+    form.SetScreen(Screen::MainMenu, false);
     shell.Display.SetCanDraw(false);
     EXPECT_EQ(Frame(), (std::vector<std::string>{"gamma"}));
     EXPECT_EQ(form.FadeOutStep, 1);
@@ -97,7 +97,7 @@ TEST_F(TickTest, DisplayThatCannotDrawGetsTheFadeOnly) {
 TEST_F(TickTest, MissingPictureSkipsTheRestOfTheFrameOnly) {
     std::filesystem::remove(shell.Path("graphics/builtin/dximagelistmain/cursor.img"));
     TfmMain& form = shell.Start();
-    form.SetScreen(2, true);
+    form.SetScreen(Screen::MainMenu, true);
     shell.Errors.Clear();
     EXPECT_EQ(Frame(), (std::vector<std::string>{"draw menu 0,0"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"draw menu 0,0"}));
@@ -110,10 +110,10 @@ TEST_F(TickTest, MissingPictureSkipsTheRestOfTheFrameOnly) {
 TEST_F(TickTest, SecondSurfaceInitialisationMakesNoSecondSetOfScreens) {
     TfmMain& form = shell.Start();
     const TSplash* splash = form.Splash.get();
-    form.SetScreen(2, true);
+    form.SetScreen(Screen::MainMenu, true);
     form.DXDrawInitializeSurface();
     EXPECT_EQ(form.Splash.get(), splash);
-    EXPECT_EQ(form.ActiveScreen, 2);
+    EXPECT_EQ(form.ActiveScreen, Screen::MainMenu);
 }
 
 TEST_F(TickTest, GlobalReferenceFollowsTheForm) {
@@ -131,7 +131,7 @@ TEST(DefaultGameFolder, StartsRunsAndCloses) {
     TfmMain& form = shell.Start();
     shell.Tick(3);
     EXPECT_EQ(shell.Errors.Reports(), std::vector<std::string>{});
-    EXPECT_EQ(form.ActiveScreen, 1);
+    EXPECT_EQ(form.ActiveScreen, Screen::Intro);
     EXPECT_EQ(shell.Display.PresentCount(), 3);
     EXPECT_GT(form.DXImageListM.IndexOf("explosion6_1"), -1);
     EXPECT_GT(form.DXWaveList.IndexOf("click"), -1);

@@ -5,6 +5,7 @@
 
 #include "game/combat/ztMelee.h"
 #include "game/core/IMainForm.h"
+#include "game/core/Screens.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@ public:
         }
     }
     void HandOverBattle(std::unique_ptr<TMelee> Battle) override {
-        MeleeReturnScreen = 0;
+        MeleeReturnScreen = Screen::Campaign;
         Melee = std::move(Battle);
     }
 

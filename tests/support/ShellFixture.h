@@ -4,6 +4,7 @@
 // clicks. Tests write the files they need (or copy the built game folder), then Start() runs the
 // form's start-up as the program does.
 
+#include "game/core/Screens.h"
 #include "game/shell/ztMain.h"
 #include "platform/AudioRecording.h"
 #include "platform/Clock.h"
