@@ -4,19 +4,15 @@
 #include "common/IniFile.h"
 #include "common/Numbers.h"
 
+#include <array>
 #include <limits>
 
 namespace zt::options {
 namespace {
 
-constexpr std::string_view kMisc = "MISC";
-constexpr std::string_view kConType = "CON_TYPE";
-constexpr int32_t kJoystick = 1;
-
-// One "MISC" key and the up-down it feeds.
-struct MiscValue {
-    std::string_view key;
-    int32_t defaultValue;
+// The up-down each "MISC" value feeds.
+struct MiscPosition {
+    config::Misc value;
     int32_t Settings::*position;
     int32_t (*toPosition)(int32_t value);
     int32_t (*toValue)(int32_t position);
@@ -29,14 +25,24 @@ int32_t PlainValue(int32_t position) {
     return position;
 }
 
-// In reading and writing order.
-constexpr MiscValue kMiscValues[] = {
-    {"SFX_VOLUME", 0, &Settings::sound, VolumeToPosition, PositionToVolume},
-    {"MUSIC_VOLUME", 0, &Settings::music, VolumeToPosition, PositionToVolume},
-    {"GAMMA", 0, &Settings::gamma, GammaToPosition, PositionToGamma},
-    {"GAME_SPEED", 30, &Settings::speed, PlainPosition, PlainValue},
-    {"DRAW_POINTERS", 0, &Settings::pointers, PlainPosition, PlainValue},
-};
+// In the order of config::kOptionsMisc.
+constexpr std::array<MiscPosition, config::kMiscCount> kPositions = {{
+    {config::Misc::SfxVolume, &Settings::sound, VolumeToPosition, PositionToVolume},
+    {config::Misc::MusicVolume, &Settings::music, VolumeToPosition, PositionToVolume},
+    {config::Misc::Gamma, &Settings::gamma, GammaToPosition, PositionToGamma},
+    {config::Misc::GameSpeed, &Settings::speed, PlainPosition, PlainValue},
+    {config::Misc::DrawPointers, &Settings::pointers, PlainPosition, PlainValue},
+}};
+
+constexpr bool FollowsTheLayout() {
+    for (std::size_t i = 0; i < kPositions.size(); ++i) {
+        if (kPositions[i].value != config::kOptionsMisc[i].value) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(FollowsTheLayout());
 
 constexpr int32_t kVolumeFloor = -4000;
 constexpr int32_t kVolumeStep = 400;
@@ -81,18 +87,14 @@ std::string PointersLabel(int32_t value) {
 
 Settings LoadSettings(const IniFile& ini, std::vector<std::string>& errors) {
     Settings settings;
-    for (std::size_t player = 0; player < kPlayers.size(); ++player) {
-        for (std::size_t slot = 0; slot < kControlKeys.size(); ++slot) {
-            settings.keys[player][slot] = ini.ReadInteger(kPlayers[player].name, kControlKeys[slot],
-                                                          kPlayers[player].defaultKeys[slot]);
-        }
+    for (std::size_t player = 0; player < config::kPlayers.size(); ++player) {
+        settings.keys[player] = config::ReadKeys(ini, config::kPlayers[player]);
+        settings.joystick[player] = config::ReadJoystick(ini, config::kPlayers[player]);
     }
-    for (std::size_t player = 0; player < kPlayers.size(); ++player) {
-        settings.joystick[player] = ini.ReadInteger(kPlayers[player].name, kConType, 0) == kJoystick;
-    }
-    for (const auto& misc : kMiscValues) {
+    const config::MiscValues misc = config::ReadMisc(ini, config::kOptionsMisc);
+    for (const MiscPosition& up : kPositions) {
         try {
-            settings.*misc.position = misc.toPosition(ini.ReadInteger(kMisc, misc.key, misc.defaultValue));
+            settings.*up.position = up.toPosition(misc[up.value]);
         } catch (const Error& error) {
             errors.emplace_back(error.what());
         }
@@ -101,21 +103,15 @@ Settings LoadSettings(const IniFile& ini, std::vector<std::string>& errors) {
 }
 
 void WriteSettings(IniFile& ini, const Settings& settings) {
-    for (std::size_t player = 0; player < kPlayers.size(); ++player) {
-        for (std::size_t slot = 0; slot < kControlKeys.size(); ++slot) {
-            ini.WriteInteger(kPlayers[player].name, kControlKeys[slot], settings.keys[player][slot]);
-        }
+    for (std::size_t player = 0; player < config::kPlayers.size(); ++player) {
+        config::WriteKeys(ini, config::kPlayers[player], settings.keys[player]);
     }
-    for (std::size_t player = 0; player < kPlayers.size(); ++player) {
-        ini.WriteInteger(kPlayers[player].name, kConType, settings.joystick[player] ? kJoystick : 0);
+    for (std::size_t player = 0; player < config::kPlayers.size(); ++player) {
+        config::WriteJoystick(ini, config::kPlayers[player], settings.joystick[player]);
     }
-    for (const auto& misc : kMiscValues) {
-        const int32_t value = misc.toValue(settings.*misc.position);
-        if (misc.position == &Settings::speed) {
-            ini.WriteString(kMisc, misc.key, PositionLabel(value)); // the label's text
-        } else {
-            ini.WriteInteger(kMisc, misc.key, value);
-        }
+    for (std::size_t i = 0; i < kPositions.size(); ++i) {
+        const MiscPosition& up = kPositions[i];
+        config::WriteMisc(ini, config::kOptionsMisc[i], up.toValue(settings.*up.position));
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/ConfigLayout.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zt {
@@ -12,23 +13,8 @@ class IniFile;
 
 namespace zt::options {
 
-inline constexpr std::string_view kConfigFileName = "config.ini";
-
-inline constexpr int kKeysPerPlayer = 8;
-using PlayerKeys = std::array<int32_t, kKeysPerPlayer>;
-
-// The eight ship controls in the order of the key slots and of the input states.
-inline constexpr std::array<std::string_view, kKeysPerPlayer> kControlKeys = {
-    "TURN_LEFT", "TURN_RIGHT", "THRUST", "WEAPON1", "WEAPON2", "AUTOPILOT", "FINE", "LOCK"};
-
-struct PlayerSection {
-    std::string_view name;
-    PlayerKeys defaultKeys;
-};
-inline constexpr std::array<PlayerSection, 2> kPlayers = {{
-    {"PLAYER1", {37, 39, 38, 49, 50, 65, 51, 52}}, // arrows, 1, 2, A, 3, 4
-    {"PLAYER2", {73, 80, 79, 57, 48, 56, 55, 54}}, // I, P, O, 9, 0, 8, 7, 6
-}};
+inline constexpr int kKeysPerPlayer = config::kControlsPerPlayer;
+using PlayerKeys = config::PlayerKeys;
 
 struct PositionRange {
     int32_t min;
@@ -42,7 +28,7 @@ inline constexpr PositionRange kPointersRange{0, 1};
 // Everything the settings program shows: the key codes and joystick ticks of both players and the
 // positions of the five up-downs, as computed from the file (possibly outside the up-downs' ranges).
 struct Settings {
-    std::array<PlayerKeys, 2> keys = {kPlayers[0].defaultKeys, kPlayers[1].defaultKeys};
+    std::array<PlayerKeys, 2> keys = {config::kPlayers[0].defaultKeys, config::kPlayers[1].defaultKeys};
     std::array<bool, 2> joystick = {false, false};
     int32_t sound = 10;   // ud1
     int32_t music = 10;   // ud2
@@ -67,7 +53,7 @@ std::string PointersLabel(int32_t value);    // "Yes" for 1, else "No"
 Settings LoadSettings(const IniFile& ini, std::vector<std::string>& errors);
 
 // Writes every key in the settings program's order: both players' keys, both "CON_TYPE" values, then
-// "MISC" "SFX_VOLUME", "MUSIC_VOLUME", "GAMMA", "GAME_SPEED", "DRAW_POINTERS".
+// "MISC" as config::kOptionsMisc lists it.
 void WriteSettings(IniFile& ini, const Settings& settings);
 
 } // namespace zt::options
