@@ -10,6 +10,7 @@
 #include "platform/InputStates.h"
 #include "platform/TextEngine.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -59,6 +60,9 @@ int main() {
         loop.Run();
 
         form.FormDestroy();
+    } catch (const zt::NoDisplayError& e) {
+        std::fprintf(stderr, "%s\n", e.what()); // no window for a message box
+        return 1;
     } catch (const std::exception& e) {
         errors.Report(e.what());
         return 1;

@@ -7,6 +7,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zt {
 namespace {
@@ -16,7 +18,36 @@ constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
 constexpr int FirstChannels = 16;
 
+// The sound libraries print their own complaints, many lines for one missing device, while a driver is
+// tried; the game says in one line what came of it.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) {
+            std::fflush(stderr);
+            ::dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 bool OpenDevice() {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
@@ -35,7 +66,7 @@ void MixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 
 std::unique_ptr<MixerAudio> MixerAudio::Open() {
     if (!OpenDevice()) {
-        std::fprintf(stderr, "audio device: %s; trying the dummy driver\n", SDL_GetError());
+        std::fprintf(stderr, "no sound device (%s): the game runs silent\n", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
             std::fprintf(stderr, "dummy audio: %s; sound is off\n", SDL_GetError());

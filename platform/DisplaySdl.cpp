@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace zt {
 namespace {
@@ -14,12 +16,48 @@ namespace {
     throw Error(std::string(what) + ": " + SDL_GetError());
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Unless a driver is named on purpose (the tests name "dummy"), only drivers that show a window are
+// tried: SDL would otherwise fall back to its window-less offscreen driver.
+void ChooseRealDrivers() {
+    if (Set("SDL_VIDEODRIVER")) {
+        return;
+    }
+    std::string drivers;
+    if (Set("DISPLAY")) {
+        drivers += "x11,";
+    }
+    if (Set("WAYLAND_DISPLAY")) {
+        drivers += "wayland,";
+    }
+    drivers += "kmsdrm";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+std::string NoDisplayText() {
+    std::string text = "no display: ";
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        text += "DISPLAY and WAYLAND_DISPLAY are not set and no console display could be opened";
+    } else if (Set("DISPLAY")) {
+        text += std::string("the X display '") + std::getenv("DISPLAY") + "' could not be opened";
+    } else {
+        text +=
+            std::string("the Wayland display '") + std::getenv("WAYLAND_DISPLAY") + "' could not be opened";
+    }
+    return text + " (" + SDL_GetError() + ")";
+}
+
 } // namespace
 
 struct SdlDisplay::Sdl {
     Sdl() {
+        ChooseRealDrivers();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            ThrowSdl("SDL video");
+            throw NoDisplayError(NoDisplayText());
         }
     }
     ~Sdl() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

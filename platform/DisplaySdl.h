@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Error.h"
 #include "platform/Display.h"
 
 #include <memory>
@@ -10,6 +11,13 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace zt {
+
+// No window can be shown: no display server, or one that refuses the connection. The program says so
+// and ends rather than run a frame loop nobody sees.
+class NoDisplayError : public Error {
+public:
+    using Error::Error;
+};
 
 // The game's window: desktop-size full screen with an 800 x 600 logical size, letterboxed, the system
 // pointer hidden and the keyboard grabbed (so Alt + F-keys reach the game). One streaming texture

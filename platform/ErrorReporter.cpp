@@ -1,5 +1,7 @@
 #include "platform/ErrorReporter.h"
 
+#include "platform/MessageText.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -29,6 +31,13 @@ void ErrorReporter::SetWindow(SDL_Window* window) {
     windowId_ = window == nullptr ? 0 : SDL_GetWindowID(window);
 }
 
+namespace {
+
+// About 400 pixels of the message box's font: the box stays well inside an 800-pixel screen.
+constexpr std::size_t MessageColumns = 60;
+
+} // namespace
+
 SDL_Window* ErrorReporter::Window() const {
     return windowId_ == 0 ? nullptr : SDL_GetWindowFromID(windowId_);
 }
@@ -39,7 +48,8 @@ void ErrorReporter::ShowSdlBox(const std::string& text) const {
     if (window != nullptr) {
         SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), text.c_str(), window);
+    const std::string wrapped = WrapMessageText(text, MessageColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), wrapped.c_str(), window);
     if (window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
         SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     }
