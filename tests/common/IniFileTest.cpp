@@ -1,7 +1,7 @@
 #include "common/IniFile.h"
 #include "common/Error.h"
 #include "common/Rng.h"
-#include "tests/common/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace {
 
 using zt::IniFile;
-using zt::test::TempDir;
+using zt::test::TempFolder;
 using Names = std::vector<std::string>;
 
 IniFile OneValue(const std::string& value) {
@@ -162,7 +162,7 @@ TEST(IniFileRead, ValuesAreCutAt2047Characters) {
 }
 
 TEST(IniFileRead, MissingOrUnreadableFileIsEmpty) {
-    TempDir dir;
+    TempFolder dir{"zt-ini"};
     for (const auto& path : {dir.Path() / "missing.ini", dir.Path()}) {
         const IniFile ini(path);
         EXPECT_EQ(ini.ReadSections(), Names{});
@@ -272,7 +272,7 @@ TEST(IniFileWrite, ManyWritesAgreeWithReadingTheTextAfresh) {
 }
 
 TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
-    TempDir dir;
+    TempFolder dir{"zt-ini"};
     const std::string original =
         "\xEF\xBB\xBF; comment\r\n[MISC]\r\nGAMMA=0\r\nODD  =  x \r\n[PLAYER1]\nLOCK=52";
     const auto path = dir.Write("config.ini", original);
@@ -281,7 +281,7 @@ TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
         ini.WriteInteger("MISC", "GAMMA", 2000);
         ini.UpdateFile();
     }
-    EXPECT_EQ(TempDir::Read(path),
+    EXPECT_EQ(TempFolder::Read(path),
               "\xEF\xBB\xBF; comment\r\n[MISC]\r\nGAMMA=2000\r\nODD  =  x \r\n[PLAYER1]\nLOCK=52");
     EXPECT_EQ(IniFile(path).ReadInteger("misc", "gamma", 0), 2000);
 
@@ -289,14 +289,14 @@ TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
     IniFile fresh(created);
     fresh.WriteInteger("MISC", "GAME_SPEED", 30);
     fresh.UpdateFile();
-    EXPECT_EQ(TempDir::Read(created), "[MISC]\nGAME_SPEED=30\n");
+    EXPECT_EQ(TempFolder::Read(created), "[MISC]\nGAME_SPEED=30\n");
 
     // Nothing is left beside the files.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }
 
 TEST(IniFileWrite, AnUnwritablePathRaisesAndLeavesEverythingAsItWas) {
-    TempDir dir;
+    TempFolder dir{"zt-ini"};
     // A folder where the file should be (rename cannot replace it), and a folder that does not exist.
     const auto folder = dir.Path() / "config.ini";
     std::filesystem::create_directories(folder);
@@ -312,13 +312,13 @@ TEST(IniFileWrite, AnUnwritablePathRaisesAndLeavesEverythingAsItWas) {
             EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
         }
     }
-    EXPECT_EQ(TempDir::Read(folder / "keep.txt"), "keep");
+    EXPECT_EQ(TempFolder::Read(folder / "keep.txt"), "keep");
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(IniFileWrite, AFileThatCouldNotBeReadIsNeverReplaced) {
-    TempDir dir;
+    TempFolder dir{"zt-ini"};
     const auto path = dir.Write("config.ini", "[PLAYER1]\nLOCK=52\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_write);
     if (const int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
@@ -331,7 +331,7 @@ TEST(IniFileWrite, AFileThatCouldNotBeReadIsNeverReplaced) {
     EXPECT_THROW(ini.UpdateFile(), zt::Error);
     std::filesystem::permissions(path,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(TempDir::Read(path), "[PLAYER1]\nLOCK=52\n");
+    EXPECT_EQ(TempFolder::Read(path), "[PLAYER1]\nLOCK=52\n");
 }
 
 } // namespace

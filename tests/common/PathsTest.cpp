@@ -1,5 +1,5 @@
 #include "common/Paths.h"
-#include "tests/common/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using zt::Paths;
-using zt::test::TempDir;
+using zt::test::TempFolder;
 
 class PathsTest : public ::testing::Test {
 protected:
@@ -19,7 +19,7 @@ protected:
         dir.Write("Twin/FILE.txt", "upper");
     }
     fs::path Base() const { return dir.Path(); }
-    TempDir dir;
+    TempFolder dir{"zt-paths"};
 };
 
 TEST_F(PathsTest, MatchesEachComponentWithoutCase) {

@@ -1,6 +1,7 @@
 #include "options/OptionsForm.h"
 #include "common/IniFile.h"
 #include "options/UpDown.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,26 +26,11 @@ using zt::options::UpDown;
 
 class OptionsFormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("zt_options_") + info->test_suite_name() + "_" +
-                                               info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        config_ = folder_ / "config.ini";
-    }
-    void TearDown() override {
-        form_.reset();
-        fs::remove_all(folder_);
-    }
+    // The form goes before its folder.
+    void TearDown() override { form_.reset(); }
 
     void WriteConfig(const std::string& text) const { std::ofstream(config_, std::ios::binary) << text; }
-    std::string ReadConfig() const {
-        std::ifstream file(config_, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string ReadConfig() const { return zt::test::TempFolder::Read(config_); }
     zt::IniFile Saved() const { return zt::IniFile(config_); }
 
     TfmOptions& Open() {
@@ -73,8 +58,8 @@ protected:
     }
     void Save() const { Click("Button1"); }
 
-    fs::path folder_;
-    fs::path config_;
+    zt::test::TempFolder folder_{"zt-options"};
+    fs::path config_ = folder_.Path("config.ini");
     std::vector<std::string> reports_;
     std::unique_ptr<TfmOptions> form_;
 };
@@ -409,12 +394,12 @@ TEST_F(OptionsFormTest, SaveWritesInTheSettingsProgramsOrder) {
 }
 
 TEST_F(OptionsFormTest, AWriteFailureIsReportedWithThePath) {
-    config_ = folder_ / "missing" / "config.ini";
+    config_ = folder_.Path("missing/config.ini");
     Open();
     Save();
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(reports_[0], "Unable to write to " + config_.string());
-    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+    EXPECT_FALSE(fs::exists(folder_.Path("missing")));
     EXPECT_TRUE(form_->isVisible());
 }
 

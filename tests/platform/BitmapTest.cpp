@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 #include "common/Error.h"
 #include "platform/Color.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +126,8 @@ TEST(Bitmap, InvalidDataRaisesTheBitmapError) {
 
 class BitmapFiles : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("zt_bitmaps_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    test::TempFolder folder{"zt-bitmaps"};
+    const std::filesystem::path& dir = folder.Path();
 };
 
 TEST_F(BitmapFiles, SavedBitmapIs24BitAndLoadsBackExactly) {

@@ -4,11 +4,11 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace zt {
@@ -66,12 +66,8 @@ TEST(PictureList, FramesAreNumberedRowByRow) {
 
 class PictureListFiles : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("zt_pictures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    test::TempFolder folder{"zt-pictures"};
+    const std::filesystem::path& dir = folder.Path();
 };
 
 TEST_F(PictureListFiles, LoadingAnExistingNameReplacesItsImageAndKey) {
@@ -90,7 +86,7 @@ TEST_F(PictureListFiles, LoadingAnExistingNameReplacesItsImageAndKey) {
 }
 
 TEST_F(PictureListFiles, ABadFileLeavesTheListAsItWas) {
-    { std::ofstream(dir / "bad.img") << "not a bitmap"; }
+    folder.Write("bad.img", "not a bitmap");
     PictureList list;
     EXPECT_THROW(list.LoadFromFile(dir / "bad.img", "ship", 0), Error);
     EXPECT_THROW(list.LoadFromFile(dir / "missing.img", "ship", 0), Error);

@@ -1,9 +1,10 @@
 #include "platform/SoundList.h"
 
-#include "SoundTestFiles.h"
 #include "common/Error.h"
 #include "platform/AudioNull.h"
 #include "platform/AudioRecording.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ protected:
         auto backend = std::make_unique<RecordingAudio>();
         audio = backend.get();
         sounds = std::make_unique<SoundList>(std::move(backend));
-        test::WriteWave(folder.Path() / "laser.wav");
-        test::WriteWave(folder.Path() / "music.wav", 4410);
+        folder.Write("laser.wav", test::WaveBytes(2205, 22050, 25));
+        folder.Write("music.wav", test::WaveBytes(4410, 22050, 25));
     }
 
     void Load(const std::string& name, bool looped = false, const std::string& file = "laser.wav") {
@@ -59,7 +60,7 @@ TEST_F(SoundListTest, UnknownNamesAndBadFilesRaiseTheSystemTexts) {
     EXPECT_EQ(ErrorOf([&] { sounds->Stop("Boom"); }), "Wave 'Boom' not found");
     EXPECT_EQ(ErrorOf([&] { sounds->SetVolume("x", 0); }), "Wave 'x' not found");
 
-    test::WriteText(folder.Path() / "bad.wav", "RIFF....WAVEjunk");
+    folder.Write("bad.wav", "RIFF....WAVEjunk");
     EXPECT_EQ(ErrorOf([&] { Load("click", false, "bad.wav"); }), "Wave is invalid");
     EXPECT_EQ(ErrorOf([&] { Load("new", false, "bad.wav"); }), "Wave is invalid");
     const auto missing = folder.Path() / "none.wav";
@@ -174,8 +175,8 @@ TEST_F(SoundListTest, VolumeIsClampedAndReachesPlayingCopies) {
 
 TEST(SoundNullBackend, KeepsNamesAndVolumesAndStillChecksFiles) {
     test::TempFolder folder("zt-sound-null");
-    test::WriteWave(folder.Path() / "click.wav");
-    test::WriteText(folder.Path() / "bad.wav", "not a wave");
+    folder.Write("click.wav", test::WaveBytes(2205, 22050, 25));
+    folder.Write("bad.wav", "not a wave");
     SoundList sounds(std::make_unique<NullAudio>());
     sounds.LoadWave(folder.Path() / "click.wav", "click", false);
     sounds.SetVolume("click", -800);

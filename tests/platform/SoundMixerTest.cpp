@@ -1,8 +1,9 @@
 #include "platform/AudioBackend.h"
 
-#include "SoundTestFiles.h"
 #include "common/Error.h"
 #include "platform/SoundList.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace {
 // The real mixer on SDL's dummy audio driver.
 TEST(SoundMixer, OpensAndPlaysOverlappingCopies) {
     test::TempFolder folder("zt-sound-mixer");
-    test::WriteWave(folder.Path() / "shot.wav", 44100);
-    test::WriteText(folder.Path() / "bad.wav", "RIFF");
+    folder.Write("shot.wav", test::WaveBytes(44100, 22050, 25));
+    folder.Write("bad.wav", "RIFF");
     auto backend = OpenAudio();
     ASSERT_STREQ(backend->Name(), "mixer");
     SoundList sounds(std::move(backend));
