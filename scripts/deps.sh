@@ -3,7 +3,7 @@
 # commands and CI share. Sourced; installs what is missing when run as root, otherwise prints
 # the apt-get line and stops.
 ZT_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-liberation
   libcairo2-dev qt6-base-dev libgtest-dev libgmock-dev
   xvfb xauth
