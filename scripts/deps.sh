@@ -9,6 +9,33 @@ ZT_PACKAGES=(
   xvfb xauth
 )
 
+# apt-get with its arguments; while another package tool holds the package lock it waits (up to ten
+# minutes) and says so, instead of failing at once.
+ZT_LOCK_WAIT_SECONDS=${ZT_LOCK_WAIT_SECONDS:-600}
+zt_apt() {
+  local log waited=0 status errexit=0
+  [[ $- == *e* ]] && errexit=1
+  log=$(mktemp)
+  while :; do
+    set +e
+    apt-get -o DPkg::Lock::Timeout=5 "$@" 2>&1 | tee "$log"
+    status=${PIPESTATUS[0]}
+    [ "$errexit" -eq 1 ] && set -e
+    if [ "$status" -eq 0 ]; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire the dpkg frontend lock" "$log" ||
+      [ "$waited" -ge "$ZT_LOCK_WAIT_SECONDS" ]; then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "Waiting for the package lock: another package tool is running (${waited} s so far)..."
+    sleep 10
+    waited=$((waited + 10))
+  done
+}
+
 zt_ensure_packages() {
   local missing=()
   local pkg
@@ -21,7 +48,7 @@ zt_ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing missing packages: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && apt-get install -y -qq "${missing[@]}" || return 1
+    zt_apt update -qq && zt_apt install -y -qq "${missing[@]}" || return 1
   else
     echo "Missing packages. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"
