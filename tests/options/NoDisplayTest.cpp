@@ -22,7 +22,10 @@ TEST(NoDisplay, TheSettingsProgramExitsWithOneClearLine) {
         {":1234", "no display: "},
     };
     for (const Case& c : cases) {
-        auto env = EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        auto env = EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ASAN_OPTIONS"});
+        // Qt's plug-in loader keeps what it allocated when no platform opens; under the sanitizers that
+        // would add a leak report to the one line.
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
         if (c.display != nullptr) {
             env.push_back(std::string("DISPLAY=") + c.display);
         }

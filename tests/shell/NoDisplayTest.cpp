@@ -22,7 +22,10 @@ TEST(NoDisplay, TheGameExitsWithOneClearLine) {
         {":1234", "no display: the X display ':1234' could not be opened"},
     };
     for (const Case& c : cases) {
-        auto env = EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        auto env = EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"});
+        // The system's message bus library keeps what it allocated when the display fails to open; under
+        // the sanitizers that would add a leak report to the one line.
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
         if (c.display != nullptr) {
             env.push_back(std::string("DISPLAY=") + c.display);
         }
