@@ -14,7 +14,9 @@
 // list; a module may be split over several files (Ships.cpp calling helpers in ShipsHulls.cpp ...), the
 // build globs every .cpp here. Draw and synth functions run on worker threads: they may only touch their
 // own arguments (capture by value). Each file gets its own Rng seeded from its path, so output is stable.
-// Drawing helpers for the shared look are in Draw.h, sound helpers in Synth.h.
+// Drawing helpers for the shared look are in Draw.h, sound helpers in Synth.h. The shell screens' button
+// boxes, which are also where clicks hit, are in ShellLayout.h: the button pictures take their sizes from
+// it and the backgrounds draw their sockets around its boxes.
 //
 // Build: the ALL target runs `artgen --out build/game --manifest build/artgen-manifest.txt` whenever
 // the tool changes; `cmake --build build --target contact_sheet` writes build/contact-sheet.png, and

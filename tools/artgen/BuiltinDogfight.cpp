@@ -1,6 +1,7 @@
 // The dogfight set-up's own buttons. Side one's fleet controls glow cyan, side two's amber.
 #include "Builtin.h"
 #include "Draw.h"
+#include "ShellLayout.h"
 
 #include <string>
 
@@ -13,8 +14,10 @@ using namespace draw;
 const Colour SideOne = Hex(palette::Accent);
 const Colour SideTwo = Hex(palette::Warm);
 
-void Add(Registry& reg, const std::string& name, int w, int h, DrawFn fn) {
-    reg.AddPicture(BuiltinPath("dximagelistdf", name), w, h, Key::Red, std::move(fn));
+// At the size of the boxes that show it.
+void Add(Registry& reg, const std::string& name, DrawFn fn) {
+    const shell::Box size = shell::SizeOf(shell::Dogfight, name);
+    reg.AddPicture(BuiltinPath("dximagelistdf", name), size.width, size.height, Key::Red, std::move(fn));
 }
 
 // A small button with a plus or minus sign in the side's colour.
@@ -39,49 +42,48 @@ DrawFn SignButton(bool plus, Colour colour) {
 void RegisterBuiltinDogfight(Registry& reg) {
     const struct {
         const char* name;
-        int h;
         Direction dir;
     } arrows[] = {
-        {"a_left", 54, Direction::Left},
-        {"a_right", 54, Direction::Right},
-        {"a_left_big", 104, Direction::Left},
-        {"a_right_big", 104, Direction::Right},
+        {"a_left", Direction::Left},
+        {"a_right", Direction::Right},
+        {"a_left_big", Direction::Left},
+        {"a_right_big", Direction::Right},
     };
     for (const auto& a : arrows) {
         const Direction dir = a.dir;
-        Add(reg, a.name, 12, a.h, [dir](cairo_t* cr, PictureContext& c) {
+        Add(reg, a.name, [dir](cairo_t* cr, PictureContext& c) {
             ArrowButton(cr, 0, 0, c.width, c.height, dir, Look::Plain);
         });
     }
-    Add(reg, "opa_l", 24, 23, [](cairo_t* cr, PictureContext& c) {
+    Add(reg, "opa_l", [](cairo_t* cr, PictureContext& c) {
         ArrowButton(cr, 0, 0, c.width, c.height, Direction::Left, Look::Plain);
     });
-    Add(reg, "opa_r", 24, 23, [](cairo_t* cr, PictureContext& c) {
+    Add(reg, "opa_r", [](cairo_t* cr, PictureContext& c) {
         ArrowButton(cr, 0, 0, c.width, c.height, Direction::Right, Look::Plain);
     });
-    Add(reg, "bback", 59, 23,
+    Add(reg, "bback",
         [](cairo_t* cr, PictureContext& c) { Button(cr, 0, 0, c.width, c.height, "BACK", Look::Plain); });
-    Add(reg, "bstart", 59, 23, [](cairo_t* cr, PictureContext& c) {
+    Add(reg, "bstart", [](cairo_t* cr, PictureContext& c) {
         ButtonStyle style;
         style.accent = Hex(0x3fbf6a);
         Button(cr, 0, 0, c.width, c.height, "START", Look::Lit, style);
     });
-    Add(reg, "plus", 26, 11, SignButton(true, SideOne));
-    Add(reg, "minus", 26, 11, SignButton(false, SideOne));
-    Add(reg, "plus1", 26, 11, SignButton(true, SideTwo));
-    Add(reg, "minus1", 26, 11, SignButton(false, SideTwo));
-    Add(reg, "AI", 73, 34, [](cairo_t* cr, PictureContext& c) {
+    Add(reg, "plus", SignButton(true, SideOne));
+    Add(reg, "minus", SignButton(false, SideOne));
+    Add(reg, "plus1", SignButton(true, SideTwo));
+    Add(reg, "minus1", SignButton(false, SideTwo));
+    Add(reg, "AI", [](cairo_t* cr, PictureContext& c) {
         ButtonStyle style;
         style.fontSize = 11;
         style.accent = Hex(0xd06a3a);
         Button(cr, 0, 0, c.width, c.height, "COMPUTER", Look::Lit, style);
     });
-    Add(reg, "noAI", 73, 34, [](cairo_t* cr, PictureContext& c) {
+    Add(reg, "noAI", [](cairo_t* cr, PictureContext& c) {
         ButtonStyle style;
         style.fontSize = 11;
         Button(cr, 0, 0, c.width, c.height, "PLAYER", Look::Plain, style);
     });
-    Add(reg, "mod_selector", 221, 23,
+    Add(reg, "mod_selector",
         [](cairo_t* cr, PictureContext& c) { Button(cr, 0, 0, c.width, c.height, "ADD-ONS", Look::Plain); });
 }
 

@@ -1,8 +1,11 @@
-// The shell's own list: menu, credits, options and selector buttons, and the pointer.
+// The shell's own list: menu, credits, options and selector buttons, each at its box's size, and the
+// pointer.
 #include "Builtin.h"
 #include "Draw.h"
+#include "ShellLayout.h"
 
 #include <string>
+#include <utility>
 
 namespace artgen {
 
@@ -10,14 +13,21 @@ namespace {
 
 using namespace draw;
 
-void AddLabelled(Registry& reg, const std::string& name, int w, int h, const std::string& label, Look look,
-                 Colour accent = Hex(palette::Accent)) {
-    reg.AddPicture(BuiltinPath("dximagelistmain", name), w, h, Key::Red,
+// A labelled button at the size of its box on the screen that shows it.
+void AddLabelled(Registry& reg, shell::Screen screen, const std::string& name, const std::string& label,
+                 Look look, Colour accent = Hex(palette::Accent)) {
+    const shell::Box size = shell::SizeOf(screen, name);
+    reg.AddPicture(BuiltinPath("dximagelistmain", name), size.width, size.height, Key::Red,
                    [label, look, accent](cairo_t* cr, PictureContext& c) {
                        ButtonStyle style;
                        style.accent = accent;
                        Button(cr, 0, 0, c.width, c.height, label, look, style);
                    });
+}
+
+void AddDrawn(Registry& reg, shell::Screen screen, const std::string& name, DrawFn draw) {
+    const shell::Box size = shell::SizeOf(screen, name);
+    reg.AddPicture(BuiltinPath("dximagelistmain", name), size.width, size.height, Key::Red, std::move(draw));
 }
 
 void DrawCursor(cairo_t* cr, PictureContext&) {
@@ -47,44 +57,40 @@ void DrawCursor(cairo_t* cr, PictureContext&) {
 void RegisterBuiltinMain(Registry& reg) {
     struct Entry {
         const char* name;
-        int w;
         const char* label;
     };
-    // Main menu, credits and selector buttons.
+    // Main menu and credits.
     const Entry menu[] = {
-        {"start", 113, "NEW GAME"},  {"men_load", 113, "LOAD GAME"},  {"dog", 113, "DOGFIGHT"},
-        {"credits", 113, "CREDITS"}, {"men_options", 113, "OPTIONS"}, {"exit", 113, "EXIT"},
-        {"back", 59, "BACK"},
+        {"start", "NEW GAME"},      {"men_load", "LOAD GAME"}, {"dog", "DOGFIGHT"}, {"credits", "CREDITS"},
+        {"men_options", "OPTIONS"}, {"exit", "EXIT"},          {"back", "BACK"},
     };
     for (const Entry& e : menu) {
-        AddLabelled(reg, e.name, e.w, 23, e.label, Look::Plain);
+        AddLabelled(reg, shell::Splash, e.name, e.label, Look::Plain);
     }
     // Options: the first three and last three rows are wide, the five settings leave room for arrows.
     const Entry options[] = {
-        {"op1", 243, "RETURN"},     {"op2", 243, "LOAD GAME"},     {"op3", 243, "SAVE GAME"},
-        {"op4", 163, "GAMMA"},      {"op5", 163, "SOUND EFFECTS"}, {"op6", 163, "MUSIC"},
-        {"op7", 163, "GAME SPEED"}, {"op8", 163, "SHIP POINTERS"}, {"op9", 243, "END BATTLE"},
-        {"op10", 243, "MAIN MENU"}, {"op11", 243, "EXIT GAME"},
+        {"op1", "RETURN"},        {"op2", "LOAD GAME"},  {"op3", "SAVE GAME"},  {"op4", "GAMMA"},
+        {"op5", "SOUND EFFECTS"}, {"op6", "MUSIC"},      {"op7", "GAME SPEED"}, {"op8", "SHIP POINTERS"},
+        {"op9", "END BATTLE"},    {"op10", "MAIN MENU"}, {"op11", "EXIT GAME"},
     };
     for (const Entry& e : options) {
-        AddLabelled(reg, e.name, e.w, 23, e.label, Look::Plain);
+        AddLabelled(reg, shell::Options, e.name, e.label, Look::Plain);
     }
-    reg.AddPicture(BuiltinPath("dximagelistmain", "opa_l"), 24, 23, Key::Red,
-                   [](cairo_t* cr, PictureContext& c) {
-                       ArrowButton(cr, 0, 0, c.width, c.height, Direction::Left, Look::Plain);
-                   });
-    reg.AddPicture(BuiltinPath("dximagelistmain", "opa_r"), 24, 23, Key::Red,
-                   [](cairo_t* cr, PictureContext& c) {
-                       ArrowButton(cr, 0, 0, c.width, c.height, Direction::Right, Look::Plain);
-                   });
-    AddLabelled(reg, "cont_but", 73, 18, "CONTINUE", Look::Lit);
-    AddLabelled(reg, "canc_but", 73, 18, "CANCEL", Look::Plain);
-    reg.AddPicture(
-        BuiltinPath("dximagelistmain", "scroll_up"), 236, 12, Key::Red,
-        [](cairo_t* cr, PictureContext& c) { ScrollButton(cr, 0, 0, c.width, c.height, Direction::Up); });
-    reg.AddPicture(
-        BuiltinPath("dximagelistmain", "scroll_down"), 236, 12, Key::Red,
-        [](cairo_t* cr, PictureContext& c) { ScrollButton(cr, 0, 0, c.width, c.height, Direction::Down); });
+    AddDrawn(reg, shell::Options, "opa_l", [](cairo_t* cr, PictureContext& c) {
+        ArrowButton(cr, 0, 0, c.width, c.height, Direction::Left, Look::Plain);
+    });
+    AddDrawn(reg, shell::Options, "opa_r", [](cairo_t* cr, PictureContext& c) {
+        ArrowButton(cr, 0, 0, c.width, c.height, Direction::Right, Look::Plain);
+    });
+    // Selector.
+    AddLabelled(reg, shell::Selector, "cont_but", "CONTINUE", Look::Lit);
+    AddLabelled(reg, shell::Selector, "canc_but", "CANCEL", Look::Plain);
+    AddDrawn(reg, shell::Selector, "scroll_up", [](cairo_t* cr, PictureContext& c) {
+        ScrollButton(cr, 0, 0, c.width, c.height, Direction::Up);
+    });
+    AddDrawn(reg, shell::Selector, "scroll_down", [](cairo_t* cr, PictureContext& c) {
+        ScrollButton(cr, 0, 0, c.width, c.height, Direction::Down);
+    });
     reg.AddPicture(BuiltinPath("dximagelistmain", "cursor"), 16, 22, Key::Black, DrawCursor);
 }
 

@@ -3,19 +3,31 @@
 #include "Builtin.h"
 #include "Scenery.h"
 
+#include <string_view>
+
 namespace artgen {
 
 namespace {
 
 using namespace draw;
 
+// A carousel's window: between its two arrow buttons, two pixels in from their ends.
 struct Window {
     double x, y, w, h;
-    double selection; // centre x of carousel position 3
+    double selection;  // centre x of carousel position 3
+    shell::Box arrows; // both arrow buttons' box
 };
-const Window Planets{334, 87, 416, 100, 545};
-const Window Races{54, 89, 225, 50, 166};
-const Window Ships{54, 193, 225, 50, 166};
+
+constexpr Window Between(std::string_view left, std::string_view right, double selection) {
+    const shell::Box l = shell::BoxOf(shell::Dogfight, left);
+    const shell::Box r = shell::BoxOf(shell::Dogfight, right);
+    const double x = l.Right();
+    return {x, l.y + 2.0, r.x - x, l.height - 4.0, selection, shell::Around(l, r)};
+}
+
+constexpr Window Planets = Between("PlanetsLeft", "PlanetsRight", 545);
+constexpr Window Races = Between("RacesLeft", "RacesRight", 166);
+constexpr Window Ships = Between("ShipsLeft", "ShipsRight", 166);
 
 const Colour SideOne = Hex(palette::Accent);
 const Colour SideTwo = Hex(palette::Warm);
@@ -33,7 +45,9 @@ void CarouselFrame(cairo_t* cr, const Window& w, const char* label, double label
     PanelStyle frame;
     frame.cut = 5;
     frame.rivets = false;
-    SteelPanel(cr, w.x - 16, w.y - 4, w.w + 32, w.h + 8, frame);
+    // Four pixels clear of the arrows at the sides, two above and below.
+    const shell::Box b = w.arrows;
+    SteelPanel(cr, b.x - 4, b.y - 2, b.width + 8, b.height + 4, frame);
     Text(cr, label, w.x + w.w / 2, labelY, 11, Hex(0x9fc0e0), Align::Centre);
     Marker(cr, w.selection, w.y - 4, 1);
     Marker(cr, w.selection, w.y + w.h + 4, -1);
@@ -77,8 +91,6 @@ void Layout(cairo_t* cr, bool mask) {
     PanelStyle bar;
     bar.cut = 8;
     SteelPanel(cr, 20, 14, 760, 46, bar);
-    Inset(cr, 33, 23, 63, 27);
-    Inset(cr, 708, 23, 63, 27);
     Caption(cr, "DOGFIGHT", 400, 36, 22, Hex(0xd8ecff), Hex(palette::Accent));
 
     // Left column: race and ship carousels, their panel, density and add-ons.
@@ -88,7 +100,7 @@ void Layout(cairo_t* cr, bool mask) {
     CarouselFrame(cr, Races, "RACE", 74);
     CarouselFrame(cr, Ships, "SHIP CLASS", 166);
     Plate(cr, 42, 247, 250, 230);
-    cairo_rectangle(cr, 120, 265, 92, 92); // portrait frame
+    cairo_rectangle(cr, 120.5, 265.5, 91, 91); // one pixel clear of the 88 x 88 portrait at (122, 267)
     cairo_set_source_rgba(cr, 0.2, 0.28, 0.36, 0.9);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -96,9 +108,6 @@ void Layout(cairo_t* cr, bool mask) {
     cairo_line_to(cr, 286, 430.5);
     cairo_set_source_rgba(cr, 0.2, 0.28, 0.36, 0.8);
     cairo_stroke(cr);
-    Inset(cr, 125, 486, 154, 27);
-    Plate(cr, 153, 486, 98, 24);
-    Inset(cr, 54, 516, 225, 27);
 
     // Right: the planet carousel and the two fleets.
     PanelStyle right;
@@ -106,16 +115,13 @@ void Layout(cairo_t* cr, bool mask) {
     SteelPanel(cr, 312, 66, 464, 482, right);
     CarouselFrame(cr, Planets, "BATTLEFIELD", 74);
 
-    // Names of the six slots, side one above the line, side two below.
-    const double oneRows[] = {270, 307, 343};
-    const double twoRows[] = {413, 449, 486};
+    // Names of the six slots, side one above the line, side two below. The game writes each name at
+    // the plate's top; its letters take rows 2 to 11 below that, leaving two clear rows on each side.
+    const double nameRows[] = {272, 309, 345, 415, 451, 488};
     Text(cr, "FLEET ONE", 330, 254, 11, SideOne, Align::Left);
     Text(cr, "FLEET TWO", 330, 517, 11, SideTwo, Align::Left);
-    for (double y : oneRows) {
-        Plate(cr, 326, y, 204, 15);
-    }
-    for (double y : twoRows) {
-        Plate(cr, 326, y, 204, 15);
+    for (double y : nameRows) {
+        Plate(cr, 326, y, 204, 14);
     }
     cairo_set_line_width(cr, 1);
     SetColour(cr, Hex(palette::Edge, 0.5));
@@ -124,25 +130,27 @@ void Layout(cairo_t* cr, bool mask) {
     cairo_stroke(cr);
     Caption(cr, "VS", 428, 387, 14, Hex(0xffffff), Hex(0xff8040));
 
-    // Slot pads, their labels and their plus/minus sockets.
+    // Slot pads and their labels; the label plates keep one clear row above and below the letters.
     const struct {
-        double cx, cy, labelX, labelY, buttonsY;
+        double cx, cy, labelX, labelY;
         bool sideOne;
-    } slots[] = {{564, 258, 546, 285, 300, true},  {638, 295, 620, 322, 337, true},
-                 {712, 331, 695, 358, 373, true},  {564, 517, 546, 475, 464, false},
-                 {638, 480, 620, 438, 427, false}, {712, 444, 695, 402, 391, false}};
+    } slots[] = {{564, 258, 546, 285, true},  {638, 295, 620, 322, true},  {712, 331, 695, 358, true},
+                 {564, 517, 546, 475, false}, {638, 480, 620, 438, false}, {712, 444, 695, 402, false}};
     for (const auto& s : slots) {
         SlotPad(cr, s.cx, s.cy, s.sideOne ? SideOne : SideTwo);
     }
     for (const auto& s : slots) {
-        Plate(cr, s.labelX - 3, s.labelY, 47, 12);
-        Inset(cr, s.cx - 28, s.buttonsY - 2, 58, 15);
+        Plate(cr, s.labelX - 3, s.labelY + 1, 47, 12);
     }
-    // Flagship pilot switches.
-    Inset(cr, 687, 255, 77, 38);
-    Inset(cr, 687, 482, 77, 38);
     Text(cr, "PILOT", 725.5, 246, 9, SideOne, Align::Centre);
     Text(cr, "PILOT", 725.5, 529, 9, SideTwo, Align::Centre);
+
+    // The buttons' sockets (over the label plates' dark rims where a label sits right below its
+    // buttons), then the density readout between its arrows.
+    scenery::Sockets(cr, shell::Backdrop::Dogfight);
+    const shell::Box less = shell::BoxOf(shell::Dogfight, "AstLeft");
+    const shell::Box more = shell::BoxOf(shell::Dogfight, "AstRight");
+    Plate(cr, less.Right() + 2, less.y, more.x - less.Right() - 4, less.height);
 
     const Window windows[] = {Planets, Races, Ships};
     for (const Window& w : windows) {

@@ -208,18 +208,11 @@ void Inset(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
     cairo_set_source_rgba(cr, 0.01, 0.02, 0.05, 0.85);
     cairo_fill(cr);
+    // The same light outline on all four sides: lit on two sides only, a dark panel hides the others and
+    // whatever sits inside looks pushed towards them.
     cairo_set_line_width(cr, 1);
-    // Dark upper-left, light lower-right: the frame sits below the panel's face.
-    cairo_move_to(cr, x + 0.5, y + h - 0.5);
-    cairo_line_to(cr, x + 0.5, y + 0.5);
-    cairo_line_to(cr, x + w - 0.5, y + 0.5);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.9);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x + w - 0.5, y + 0.5);
-    cairo_line_to(cr, x + w - 0.5, y + h - 0.5);
-    cairo_line_to(cr, x + 0.5, y + h - 0.5);
-    const Colour e = Hex(palette::Edge, 0.7);
-    SetColour(cr, e);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    SetColour(cr, Hex(palette::Edge, 0.7));
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -325,13 +318,14 @@ void Button(cairo_t* cr, double x, double y, double w, double h, const std::stri
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
-    // Bevel: light top-left, dark bottom-right.
+    // Bevel: bright at the top, fading down both sides alike to a faint lower edge, so the button shows
+    // its whole box (a bevel dark at the right and bottom makes it look pushed to the top left).
     cairo_set_line_width(cr, 1);
     RoundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, r - 1);
-    cairo_pattern_t* bevel = cairo_pattern_create_linear(x, y, x + w * 0.15, y + h);
+    cairo_pattern_t* bevel = cairo_pattern_create_linear(x, y, x, y + h);
     Stop(bevel, 0, lit ? Colour{1, 1, 1, 0.85} : Hex(palette::EdgeBright, 0.75));
     Stop(bevel, 0.5, lit ? Colour{1, 1, 1, 0.3} : Hex(palette::Edge, 0.3));
-    Stop(bevel, 1, Colour{0, 0, 0, 0.6});
+    Stop(bevel, 1, lit ? Colour{1, 1, 1, 0.2} : Hex(palette::Edge, 0.2));
     cairo_set_source(cr, bevel);
     cairo_stroke(cr);
     cairo_pattern_destroy(bevel);

@@ -24,9 +24,7 @@ void Menu(cairo_t* cr, PictureContext& c) {
     panel.cut = 10;
     SteelPanel(cr, 355, 296, 153, 206, panel);
     // Sockets under each button, so the column reads as one console.
-    for (int i = 0; i < 6; ++i) {
-        Inset(cr, 373, 318 + 27 * i, 117, 27);
-    }
+    scenery::Sockets(cr, shell::Backdrop::Menu);
 }
 
 void Credits(cairo_t* cr, PictureContext& c) {
@@ -35,7 +33,7 @@ void Credits(cairo_t* cr, PictureContext& c) {
     style.nebulaA = Hex(0x1f3f7f);
     style.nebulaB = Hex(0x2f6f7f);
     SpaceBackground(cr, c, style);
-    Inset(cr, 46, 26, 67, 31); // behind the back button
+    scenery::Sockets(cr, shell::Backdrop::Credits); // behind the back button
     scenery::TitleLogo(cr, 400, 110, 48);
     Caption(cr, "CREDITS", 400, 172, 20, Hex(0xd8ecff), Hex(palette::Accent));
     PanelStyle panel;

@@ -2,6 +2,8 @@
 #include "Builtin.h"
 #include "Scenery.h"
 
+#include <string>
+
 namespace artgen {
 
 namespace {
@@ -19,13 +21,14 @@ void Options(cairo_t* cr, PictureContext& c) {
     panel.cut = 12;
     SteelPanel(cr, 268, 178, 293, 372, panel);
     scenery::HeadingBar(cr, 288, 212, 253, "OPTIONS", 20);
-    // One socket per row; the five setting rows get a readout between their arrows.
-    for (int row = 0; row < 11; ++row) {
-        const double y = 247 + 27 * row;
-        Inset(cr, 291, y - 2, 247, 27);
-        if (row >= 3 && row <= 7) {
-            scenery::Readout(cr, 485, y, 26, 23);
-        }
+    // One socket per row; the five setting rows get a readout between their arrows, where the game
+    // writes the value.
+    scenery::Sockets(cr, shell::Backdrop::Options);
+    for (int row = 4; row <= 8; ++row) {
+        const std::string n = std::to_string(row);
+        const shell::Box left = shell::BoxOf(shell::Options, "ar" + n + "_l");
+        const shell::Box right = shell::BoxOf(shell::Options, "ar" + n + "_r");
+        scenery::Readout(cr, left.Right() + 1, left.y, right.x - left.Right() - 2, left.height);
     }
 }
 

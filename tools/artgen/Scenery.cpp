@@ -140,4 +140,22 @@ void Readout(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
+shell::Box OnBackdrop(shell::Box box, shell::Backdrop backdrop) {
+    for (const shell::BackdropFile& file : shell::BackdropFiles) {
+        if (file.backdrop == backdrop) {
+            return {box.x - file.x, box.y - file.y, box.width, box.height};
+        }
+    }
+    return box;
+}
+
+void Sockets(cairo_t* cr, shell::Backdrop backdrop) {
+    for (const shell::Socket& socket : shell::Sockets) {
+        if (socket.backdrop == backdrop) {
+            const shell::Box b = OnBackdrop(socket.Outline(), backdrop);
+            Inset(cr, b.x, b.y, b.width, b.height);
+        }
+    }
+}
+
 } // namespace artgen::scenery

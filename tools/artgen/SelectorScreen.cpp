@@ -25,8 +25,7 @@ void Frame(cairo_t* cr, PictureContext& c) {
     cairo_set_source_rgba(cr, 0.5, 0.6, 0.75, 0.06);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    Inset(cr, 18, 261, 77, 22);
-    Inset(cr, 182, 261, 77, 22);
+    scenery::Sockets(cr, shell::Backdrop::Selector);
     // The frame reaches below the menu's button console, which it hides; a vent grille fills it.
     for (int i = 0; i < 9; ++i) {
         const double x = 68 + 16 * i;
