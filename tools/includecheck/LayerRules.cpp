@@ -39,13 +39,14 @@ constexpr std::array kLayers{
     LayerRule{"tests/options/", {"tests/support/", "options/", "common/"}},
     LayerRule{"tests/artgen/", {"tests/support/", "tools/artgen/", "common/"}},
     LayerRule{"tests/tools/", {"tests/support/", "tools/includecheck/", "common/"}},
-    // The tests that cross both programs, and the one of the built game folder.
+    // The tests that cross both programs, and those of the built game folder (which hold the generator's
+    // layout tables against the game's screens).
     LayerRule{"tests/integration/",
               {"tests/support/", "tests/support/ShellFixture", "options/", "game/shell/", "game/campaign/",
                "game/combat/", "game/core/", "platform/", "common/"}},
     LayerRule{"tests/gamedata/",
-              {"tests/support/", "tests/support/ShellFixture", "game/shell/", "game/campaign/",
-               "game/combat/", "game/core/", "platform/", "common/"}},
+              {"tests/support/", "tests/support/ShellFixture", "tools/artgen/", "game/shell/",
+               "game/campaign/", "game/combat/", "game/core/", "platform/", "common/"}},
     // Benchmarks and fuzzers may use the whole game, but not the Qt program.
     LayerRule{"bench/",
               {"tests/support/", "game/shell/", "game/campaign/", "game/combat/", "game/core/", "platform/",
