@@ -131,8 +131,9 @@ void TGameMain::LoadFleets(const TCampaignFile& MapFile) {
         }
 
         if (!fleet.System.empty()) {
+            // A fleet is at a location of the map, never at another fleet's flight.
             const int at = Locations.IndexOf(fleet.System);
-            if (at < 0) {
+            if (at < 0 || Location(at).LocType == LocType::Flight) {
                 MapFile.Fail(section, "SYSTEM", NoLocation(fleet.System));
             }
             TLocation& location = Location(at);

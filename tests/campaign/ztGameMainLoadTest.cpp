@@ -396,6 +396,12 @@ TEST_F(CampaignTest, DataTheCampaignCannotUseIsRefusedByName) {
          map + " [LOCATION1] STARBASE: 'FORT' is no ship class of the campaign"},
         {"system", [](CampaignSpec& s) { s.fleets[0].system = "Nowhere"; },
          map + " [FLEET1] SYSTEM: 'Nowhere' is no location of the campaign"},
+        {"system of a flight",
+         [](CampaignSpec& s) {
+             s.fleets.push_back({"Drifter", "", 5, 5, "NONE", {}, ""});
+             s.fleets.push_back({"Follower", "Drifter", 0, 0, "NONE", {}, ""});
+         },
+         map + " [FLEET3] SYSTEM: 'Drifter' is no location of the campaign"},
         {"design", [](CampaignSpec& s) { s.mapTail += "[DESIGNS]\nSCOUT=10\nGHOST=20\n"; },
          map + " [DESIGNS] GHOST: 'GHOST' is no ship class of the campaign"},
         {"blueprint", [](CampaignSpec& s) { s.trade = "[SES]\nBLUEPRINTS=1\nBLUEPRINT1=GHOST;10;\n"; },
