@@ -7,13 +7,25 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
 #include <set>
 
 namespace zt::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Text shaped as the pattern: "9" stands for a digit, every other character for itself.
+bool Shaped(const std::string& text, std::string_view pattern) {
+    if (text.size() != pattern.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (pattern[i] == '9' ? (text[i] < '0' || text[i] > '9') : text[i] != pattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class SaveTest : public CampaignTest {
 protected:
@@ -208,8 +220,12 @@ TEST_F(SaveTest, TheIndexEntryNamesTitleFolderDateAndTime) {
     EXPECT_EQ(index.ReadString("SAVE3", "CNAME", ""), "camp\\");
     const std::string date = index.ReadString("SAVE3", "DATE", "");
     const std::string time = index.ReadString("SAVE3", "TIME", "");
-    EXPECT_TRUE(std::regex_match(date, std::regex(R"((0[1-9]|[12]\d|3[01])/(0[1-9]|1[0-2])/\d{4})"))) << date;
-    EXPECT_TRUE(std::regex_match(time, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << time;
+    ASSERT_TRUE(Shaped(date, "99/99/9999")) << date;
+    ASSERT_TRUE(Shaped(time, "99:99:99")) << time;
+    EXPECT_TRUE(date.substr(0, 2) >= "01" && date.substr(0, 2) <= "31" && date.substr(3, 2) >= "01" &&
+                date.substr(3, 2) <= "12")
+        << date;
+    EXPECT_TRUE(time.substr(0, 2) <= "23" && time.substr(3, 2) <= "59" && time.substr(6, 2) <= "60") << time;
     // The other slots' lines stay as they were.
     EXPECT_THAT(Read("saves/saves.kvl"),
                 ::testing::StartsWith("; slots\n[SAVE1]\n\n[SAVE2]\nNAME=Older\nCNAME=camp\\\n\n[SAVE3]\n"));
