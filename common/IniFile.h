@@ -32,6 +32,12 @@ public:
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::vector<std::string> ReadSections() const;                        // file order, empty ones too
     std::vector<std::string> ReadSection(std::string_view section) const; // key names, file order
+    // Every line of a section with its own value, in file order, repeated keys included (IniFileLines.cpp).
+    struct KeyValue {
+        std::string key;
+        std::string value;
+    };
+    std::vector<KeyValue> ReadSectionLines(std::string_view section) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);

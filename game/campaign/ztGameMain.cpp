@@ -1,5 +1,6 @@
 #include "game/campaign/ztGameMain.h"
 
+#include "game/campaign/ztGameMainFiles.h"
 #include "game/core/GameFolder.h"
 #include "game/core/GameParts.h"
 #include "game/core/IMainForm.h"
@@ -19,12 +20,43 @@ TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string Campa
     if (this->Title.empty()) {
         this->Title = "Zentaris : Tutorial";
     }
+    GameOver = false;
+    MapX = -400;
+    MapY = -600;
+
+    // The lists exist with the controller; the loaders fill them in this order.
+    CheckCampaignFolder();
+    LoadShipInfos();
+    LoadWeapInfos();
+    const TCampaignFile mapFile(parts_, StateFile("map"));
+    LoadRaces(mapFile);
+    LoadMap(mapFile);
+    LoadFleets(mapFile);
+    CheckPlayerFleet(mapFile);
+    LoadKnownEntries(mapFile);
+    LoadRelations(mapFile);
+    LoadDesigns(mapFile);
+    LoadLogs(mapFile);
+    LoadTriggers(TCampaignFile(parts_, StateFile("triggers")));
+    LoadTrade(TCampaignFile(parts_, StateFile("trade")));
+    LoadCharacters(TCampaignFile(parts_, StateFile("chars")));
+    const TCampaignFile desc(parts_, CampaignFile("desc.kvl"));
+    LoadMiscEntries(desc);
+    LoadArtEntries(desc);
+
+    SetSpeed(1);
     form_.CampaignView = CampaignView::StarMap;
+    CenterMapOnPlayer();
+    CaretCounter = 0;
+
+    // The campaign plays on without its music.
     parts_.Guarded([&] {
         LoadWave(parts_.DXWaveList, parts_.File(parts_.Folder.MusicDir + "loop.wav"), "LoopMusic", true);
         parts_.DXWaveList.SetVolume("LoopMusic", parts_.MusicVolume);
     });
 }
+
+TGameMain::~TGameMain() = default;
 
 void TGameMain::HitTest(int X, int Y, std::string& Name) const {
     const uint8_t view = form_.CampaignView;
@@ -48,7 +80,5 @@ void TGameMain::CoursePickMouseDown(MouseButton, int, int) {}
 void TGameMain::MouseDown(int, int) {}
 
 void TGameMain::ApplyBattleOutcome(bool) {}
-
-void TGameMain::SaveGame(int) {}
 
 } // namespace zt

@@ -147,7 +147,8 @@ void SelectorClick(TfmMain& form, int x, int y) {
             form.SetScreen(Screen::Options, false);
         }
         if (chosen && form.Campaign) {
-            form.Campaign->SaveGame(selector.Selected + 1);
+            // Into the selected row's own section and folder, whatever the index's order.
+            form.Campaign->SaveGame(selector.Items[static_cast<size_t>(selector.Selected)].key);
             form.SetScreen(Screen::Options, false);
         }
         break;

@@ -1,6 +1,7 @@
 // The campaign controller on its parts and a fake main form: no started form.
 #include "game/campaign/ztGameMain.h"
 #include "game/core/Screens.h"
+#include "tests/campaign/CampaignFixture.h"
 #include "tests/support/FakeMainForm.h"
 #include "tests/support/GamePartsFixture.h"
 
@@ -12,6 +13,7 @@ namespace {
 TEST(CampaignCreation, OpensOnTheStarMapWithItsLoopAtTheMusicVolume) {
     GamePartsFixture parts;
     parts.WriteWave("sounds/music/loop.wav");
+    parts.WriteSmallestCampaign();
     parts.MusicVolume = -1200;
     FakeMainForm form;
     TGameMain campaign(parts.Parts, form, "", "", "");
@@ -28,6 +30,7 @@ TEST(CampaignCreation, OpensOnTheStarMapWithItsLoopAtTheMusicVolume) {
 
 TEST(CampaignCreation, AMissingLoopIsReportedAndTheCampaignStillExists) {
     GamePartsFixture parts;
+    parts.WriteSmallestCampaign("other");
     FakeMainForm form;
     TGameMain campaign(parts.Parts, form, "other\\", "", "Other");
     EXPECT_EQ(campaign.CampaignFolder, "other\\");
@@ -38,6 +41,7 @@ TEST(CampaignCreation, AMissingLoopIsReportedAndTheCampaignStillExists) {
 
 TEST(CampaignButtons, ButtonsBelongToTheirView) {
     GamePartsFixture parts;
+    parts.WriteSmallestCampaign();
     FakeMainForm form;
     TGameMain campaign(parts.Parts, form, "", "", "");
     TButtonList& buttons = campaign.Buttons;

@@ -151,6 +151,10 @@ bool ClearText(const std::string& text) {
         {"Wave is invalid", ""},
         {"'", "' is not a valid integer value"},
         {"Sprite sheet '", "' is too small for its frames"},
+        // A campaign that cannot be created: its folder, or the file, section and key at fault.
+        {"Campaign folder ", " not found"},
+        {"data\\", ""},
+        {"saves\\", ""},
     };
     for (const auto& [begin, end] : texts) {
         if (text.size() >= begin.size() + end.size() && text.starts_with(begin) && text.ends_with(end) &&

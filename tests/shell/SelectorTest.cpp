@@ -227,6 +227,7 @@ TEST_F(SelectorTest, AddOnListHasNoCancelButton) {
 
 TEST_F(SelectorTest, NewCampaignReplacesTheController) {
     f.WriteText("data/campaigns.kvl", "[A]\nTITLE=Alpha\nFOLDER=alpha\\\n");
+    f.WriteSmallestCampaign("alpha");
     Start();
     Open(TSelector::ModeNewCampaign);
     f.Form().CampaignView = 5;
@@ -243,6 +244,7 @@ TEST_F(SelectorTest, NewCampaignReplacesTheController) {
 
 TEST_F(SelectorTest, LoadingASaveCreatesItsCampaign) {
     f.WriteText("saves/saves.kvl", Saves(2));
+    f.WriteText("saves/save2/map.kvl", SmallestCampaignMap);
     Start();
     Open(TSelector::ModeLoad);
     ClickButton("scroll_down");
@@ -277,12 +279,17 @@ TEST_F(SelectorTest, CancelReturnsWhereTheListWasOpenedFrom) {
 
 TEST_F(SelectorTest, SavingReturnsToTheOptions) {
     f.WriteText("saves/saves.kvl", Saves(3));
+    for (const char* slot : {"save1", "save2", "save3"}) {
+        std::filesystem::create_directories(f.Path("saves") / slot);
+    }
     Start();
     Open(TSelector::ModeSave);
     ClickButton("scroll_down");
     ClickButton("cont_but");
     Settle(f);
     EXPECT_EQ(f.Form().ActiveScreen, Screen::Options);
+    EXPECT_TRUE(std::filesystem::is_regular_file(f.Path("saves/save2/map.kvl")));
+    EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
 
 TEST_F(SelectorTest, EscapeDoesNothingAndFlashingButtonsIgnoreClicks) {

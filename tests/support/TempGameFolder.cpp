@@ -7,6 +7,7 @@
 #include "tests/support/WaveFile.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zt::test {
 
@@ -46,6 +47,11 @@ void TempGameFolder::WriteStartupFiles() const {
     WriteBitmap("graphics/abattle.img", 16, 16, 0x010203);
     WriteWave("sounds/music/intro.wav");
     WriteWave("sounds/music/loop.wav");
+    WriteSmallestCampaign();
+}
+
+void TempGameFolder::WriteSmallestCampaign(std::string_view folder) const {
+    WriteText("data/" + std::string(folder) + "/map.kvl", SmallestCampaignMap);
 }
 
 void TempGameFolder::CopyBuiltGameFolder() const {

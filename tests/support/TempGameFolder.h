@@ -15,6 +15,12 @@ class Surface;
 
 namespace zt::test {
 
+// The map file of the smallest campaign that can be created: one location and the player's fleet at
+// it, no classes and no races but the pseudo-race.
+inline constexpr std::string_view SmallestCampaignMap =
+    "[MISC]\nTOTAL_LOCATIONS=1\nTOTAL_FLEETS=1\n[LOCATION1]\nLOC_NAME=Home\n[FLEET1]\nNAME=Player\n"
+    "SYSTEM=Home\n[RELATIONS]\nNONE=50\n";
+
 class TempGameFolder {
 public:
     TempGameFolder() : folder_("zt-game") {}
@@ -31,8 +37,11 @@ public:
     void WriteBitmap(std::string_view relative, const Surface& pixels) const;
     void WriteWave(std::string_view relative) const; // a short silent RIFF wave
     // What start-up names outside the list files: the carried pictures and sound, the planet sheet,
-    // the battle backgrounds, the screens' pictures and the two music loops. No list files.
+    // the battle backgrounds, the screens' pictures, the two music loops and the smallest tutorial
+    // campaign. No list files.
     void WriteStartupFiles() const;
+    // The smallest campaign in data/<folder>/.
+    void WriteSmallestCampaign(std::string_view folder = "tutorial") const;
     // The built game folder in Dir(): data, saves and screenshots copied; pictures, sounds and fonts
     // linked file by file (the game only reads them, and writes replace a file rather than write into it).
     void CopyBuiltGameFolder() const;
