@@ -1,7 +1,7 @@
 // Files replaced together: all of them or none, whatever step fails, and nothing left behind.
 #include "common/FileReplacement.h"
 #include "common/Error.h"
-#include "tests/common/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace {
 
 using zt::FileReplacement;
-using zt::test::TempDir;
+using TempDir = zt::test::TempFolder;
 
 std::set<std::string> Entries(const std::filesystem::path& dir) {
     std::set<std::string> names;
