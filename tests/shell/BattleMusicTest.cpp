@@ -2,6 +2,7 @@
 
 #include "common/VirtualKeys.h"
 #include "game/combat/ztMelee.h"
+#include "tests/support/BattleFolder.h"
 #include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ namespace {
 TEST(BattleMusic, TheKeyThatStartsTheFightStartsTheMusic) {
     ShellFixture f;
     f.WriteStartupFiles();
+    WriteBattleData(f);
+    WriteBattleFile(f);
     f.WriteWave("sounds/music/first.wav");
     f.WriteText("sounds/music/music.kvl", "[BATTLE]\nfirst=1\n");
     TfmMain& form = f.Start();

@@ -6,6 +6,7 @@
 #include "common/IniFile.h"
 #include "common/Rng.h"
 #include "common/VirtualKeys.h"
+#include "game/combat/ztMelee.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,14 @@ TEST_F(DogfightBattleTest, AKnownSetUpWritesExactlyThisBattle) {
         want.insert(want.end(), rows.begin(), rows.end());
     }
     EXPECT_EQ(Written(), want);
-    expected.Next(); // the battle's own draw when it is created: the pick of its music
-    EXPECT_EQ(f.Form().Random.Next(), expected.Next()) << "exactly six numbers drawn for the file";
-    EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
+    // Only the test data's weapon slots, which name no class the battle has.
+    EXPECT_EQ(f.Errors.Reports(), (std::vector<std::string>{"Weapon 'CANNON' has an unknown class ''",
+                                                            "Weapon 'DART' has an unknown class ''",
+                                                            "Weapon '' not found in data\\weapons.kvl"}));
+    // The battle reseeds when it is built, so it draws the same numbers from the same file again.
+    const uint32_t next = f.Form().Random.Next();
+    f.Form().Melee = std::make_unique<TMelee>(f.Form().Parts());
+    EXPECT_EQ(f.Form().Random.Next(), next);
 }
 
 TEST_F(DogfightBattleTest, StartHandsOverToTheBattleAtOnceAndTheSetUpSurvivesIt) {
