@@ -4,6 +4,7 @@
 // pictures and sound, a forced seed. Tests add objects of their own and step the battle.
 
 #include "common/Rng.h"
+#include "game/combat/weapons/NoWeapon.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/ztMelee.h"
 #include "tests/support/BattleFolder.h"
@@ -48,7 +49,8 @@ protected:
         return *melee_;
     }
 
-    // An object of our own at (x, y), at rest, added at the end of the list.
+    // An object of our own at (x, y), at rest, with the first flagship's picture (10 x 10 at zoom 1),
+    // added at the end of the list; a ship holds two empty weapons.
     TGameObject& Add(const std::string& key, uint8_t kind, double x, double y, uint8_t side = 0) {
         auto o =
             std::make_unique<TGameObject>(kind == Kind::Asteroid ? Kind::Planet : kind, 0, 0, 0, 0, f.Random);
@@ -57,6 +59,10 @@ protected:
         o->Y = y;
         o->Side = side;
         o->ImageName = "player1ship";
+        if (kind == Kind::Ship) { // every ship holds two weapons
+            o->Weapon1 = std::make_unique<TNoWeapon>(Battle(), *o, key);
+            o->Weapon2 = std::make_unique<TNoWeapon>(Battle(), *o, key);
+        }
         TGameObject& ref = *o;
         Battle().Objects.Add(key, std::move(o));
         return ref;
@@ -89,9 +95,16 @@ public:
     void ProjectileFrame(TGameObject& Projectile) override {
         Calls.push_back("Frame(" + Projectile.ShipClass + ")");
     }
-    void Hook() { Calls.push_back("ActiveFrame"); }
+    void Hook() {
+        Calls.push_back("ActiveFrame");
+        if (Log != nullptr) {
+            Log->push_back(Name);
+        }
+    }
 
     std::vector<std::string> Calls;
+    std::vector<std::string>* Log = nullptr; // shared by several weapons: who ran in which order
+    std::string Name;
 };
 
 } // namespace zt::test
