@@ -1,6 +1,7 @@
 // The battle's speed, headless: two flagships and four supports of the shipped data, 40 asteroids and a
 // planet, computer-flown, on a null canvas with recording sound and fixed seeds. Times the frames only
 // (the step and the drawing pass), not the loading, and prints the frames per second on one core.
+// bench_battle [GAME_DIR]: the built game folder unless another is given.
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
@@ -18,8 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The shipped folder's data, pictures and sounds, with a folder of its own for the battle's files.
-std::filesystem::path MakeGameFolder() {
-    const std::filesystem::path built = ZT_BENCH_GAME_DIR;
+std::filesystem::path MakeGameFolder(const std::filesystem::path& built) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zt-bench-battle-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -85,8 +85,8 @@ void WriteBattle(const std::filesystem::path& dir) {
 
 } // namespace
 
-int main() {
-    const std::filesystem::path dir = MakeGameFolder();
+int main(int argc, char** argv) {
+    const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
     WriteBattle(dir);
     constexpr int64_t wanted = 400000;
     int64_t frames = 0;

@@ -61,6 +61,29 @@ TEST_F(BattleRunnerTest, TheSameSeedGivesTheSameBattleDrawnOrNot) {
     EXPECT_NE(RunBattle(Setup(8)).Hash, first.Hash);
 }
 
+// Two battles on parts of their own, stepped in turn, are each the battle they are alone.
+TEST_F(BattleRunnerTest, BattlesSideBySideKeepToThemselves) {
+    TempGameFolder second;
+    second.WriteStartupFiles();
+    WriteBattleData(second);
+    WriteBattleFile(second, "ASTEROIDS=3\n");
+    TBattleSetup other = Setup(9, 300);
+    other.GameDir = second.Dir();
+    const uint64_t aloneA = RunBattle(Setup(7, 300)).Hash;
+    const uint64_t aloneB = RunBattle(other).Hash;
+    TBattleRunner a(Setup(7, 300));
+    TBattleRunner b(other);
+    ASSERT_TRUE(a.Build());
+    ASSERT_TRUE(b.Build());
+    bool going = true;
+    while (going) {
+        going = a.Step();
+        going = b.Step() || going;
+    }
+    EXPECT_EQ(a.Finish().Hash, aloneA);
+    EXPECT_EQ(b.Finish().Hash, aloneB);
+}
+
 TEST_F(BattleRunnerTest, HeldKeysFlyTheFlagship) {
     TBattleSetup flown = Setup(7, 60);
     flown.ComputerFlagships = false;

@@ -211,6 +211,26 @@ TEST_F(DogfightBattleTest, WithoutBothFlagshipsTheOldFileIsGoneAndTheScreenStays
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
 }
 
+// A battle that cannot be built (here: a flagship's race logo is missing) is reported, and the set-up
+// stays as it was.
+TEST_F(DogfightBattleTest, AStartWhoseBattleCannotBeBuiltLeavesTheSetUpShowingItsError) {
+    std::filesystem::remove(f.Path("graphics/logo_RB.img"));
+    Fill(D().Slot1, D().SlotName1, df::TFG_ONE);
+    Fill(D().Slot4, D().SlotName4, df::RB_ONE);
+    f.Form().MeleeReturnScreen = Screen::Campaign;
+    Press("Start");
+    ASSERT_FALSE(f.Errors.Reports().empty());
+    EXPECT_EQ(f.Errors.Reports().back().rfind("Cannot open file", 0), 0u) << f.Errors.Reports().back();
+    EXPECT_EQ(f.Errors.Shown().back(), f.Errors.Reports().back()) << "the player is told";
+    EXPECT_FALSE(f.Form().Melee);
+    EXPECT_EQ(f.Form().MeleeReturnScreen, Screen::Campaign);
+    Settle(f);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
+    EXPECT_EQ(D().Slot1, df::TFG_ONE);
+    EXPECT_EQ(D().Slot4, df::RB_ONE);
+    EXPECT_FALSE(std::filesystem::exists(f.Path("outcome.kvl")));
+}
+
 // A battle file that cannot be written is reported and no battle starts on a file that is not there.
 TEST_F(DogfightBattleTest, AnUnwritableBattleFileIsReportedAndNoBattleStarts) {
     std::filesystem::create_directories(f.Path("battle.kvl/inside"));
