@@ -53,16 +53,28 @@ const Picture* TMelee::PictureOf(const TGameObject& object) {
     return object.picture_;
 }
 
-int32_t TMelee::SpriteWidth(const TGameObject& object) {
+void TMelee::SpriteSize(const TGameObject& object, int32_t& width, int32_t& height) {
     const Picture* picture = PictureOf(object);
-    const int32_t q = (picture != nullptr ? picture->Width() : 3) / SpriteDivisor;
-    return q <= 2 ? 3 : q;
+    auto fit = [&](int32_t size) {
+        const int32_t q = size / SpriteDivisor;
+        return q <= 2 ? 3 : q;
+    };
+    width = fit(picture != nullptr ? picture->Width() : 3);
+    height = fit(picture != nullptr ? picture->Height() : 3);
+}
+
+int32_t TMelee::SpriteWidth(const TGameObject& object) {
+    int32_t width = 0;
+    int32_t height = 0;
+    SpriteSize(object, width, height);
+    return width;
 }
 
 int32_t TMelee::SpriteHeight(const TGameObject& object) {
-    const Picture* picture = PictureOf(object);
-    const int32_t q = (picture != nullptr ? picture->Height() : 3) / SpriteDivisor;
-    return q <= 2 ? 3 : q;
+    int32_t width = 0;
+    int32_t height = 0;
+    SpriteSize(object, width, height);
+    return height;
 }
 
 int32_t TMelee::SpriteWidth(int32_t Index) {

@@ -61,6 +61,7 @@ public:
     int32_t SpriteHeight(int32_t Index);
     int32_t SpriteWidth(const TGameObject& object);
     int32_t SpriteHeight(const TGameObject& object);
+    void SpriteSize(const TGameObject& object, int32_t& width, int32_t& height);
     void RemoveObject(int32_t Index);
 
     // Battle files.

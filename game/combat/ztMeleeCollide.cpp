@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace zt {
@@ -41,7 +40,10 @@ Shape CircleOf(TMelee& melee, const TGameObject& o) {
     Shape s;
     s.x = Round(o.X);
     s.y = Round(o.Y);
-    const int32_t r = std::max(melee.SpriteWidth(o), melee.SpriteHeight(o));
+    int32_t w = 0;
+    int32_t h = 0;
+    melee.SpriteSize(o, w, h);
+    const int32_t r = std::max(w, h);
     s.radius = Round(r / 10.0 * 6);
     return s;
 }
@@ -51,8 +53,11 @@ Shape BoxOf(TMelee& melee, const TGameObject& o) {
     const Picture* picture = melee.PictureOf(o);
     s.width = picture != nullptr ? picture->Width() : 3;
     s.height = picture != nullptr ? picture->Height() : 3;
-    s.left = int64_t{Round(o.X - melee.CameraX)} - melee.SpriteWidth(o) / 2;
-    s.top = int64_t{Round(o.Y - melee.CameraY)} - melee.SpriteHeight(o) / 2;
+    int32_t w = 0;
+    int32_t h = 0;
+    melee.SpriteSize(o, w, h);
+    s.left = int64_t{Round(o.X - melee.CameraX)} - w / 2;
+    s.top = int64_t{Round(o.Y - melee.CameraY)} - h / 2;
     return s;
 }
 
@@ -105,19 +110,24 @@ void TMelee::CheckCollisions() {
     for (int32_t i = 0; i < Objects.Count(); ++i) {
         Objects[i].CollisionDone = false;
     }
-    // The shapes, found once per object, hold until a contact or bounce runs: hooks and bounces move
-    // objects, change their pictures and add new ones.
-    std::vector<std::optional<Shape>> shapes;
-    auto shape = [&](int32_t i) -> const Shape& {
-        if (shapes.size() < static_cast<size_t>(Objects.Count())) {
-            shapes.resize(static_cast<size_t>(Objects.Count()));
+    // The shapes side by side, so that the pairs that cannot touch cost a few sums each; they are found
+    // again for what a bounce moved, and all of them after a hook, which can move anything and add
+    // objects. The other tests of a pair have no effects, so asking them only of touching pairs
+    // changes nothing.
+    std::vector<Shape> shapes;
+    auto refresh = [&](int32_t i) {
+        const TGameObject& o = Objects[i];
+        if (!o.Destroyed) {
+            shapes[static_cast<size_t>(i)] = Zoom == 1 ? CircleOf(*this, o) : BoxOf(*this, o);
         }
-        auto& s = shapes[static_cast<size_t>(i)];
-        if (!s) {
-            s = Zoom == 1 ? CircleOf(*this, Objects[i]) : BoxOf(*this, Objects[i]);
-        }
-        return *s;
     };
+    auto refreshAll = [&] {
+        shapes.assign(static_cast<size_t>(Objects.Count()), Shape{});
+        for (int32_t i = 0; i < Objects.Count(); ++i) {
+            refresh(i);
+        }
+    };
+    refreshAll();
     const int32_t present = Objects.Count();
     for (int32_t a = 0; a < present && a < Objects.Count(); ++a) {
         TGameObject& A = Objects[a];
@@ -125,6 +135,11 @@ void TMelee::CheckCollisions() {
             continue;
         }
         for (int32_t b = a + 1; b < Objects.Count(); ++b) {
+            const Shape& sa = shapes[static_cast<size_t>(a)];
+            const Shape& sb = shapes[static_cast<size_t>(b)];
+            if (!(Zoom == 1 ? CirclesTouch(sa, sb) : BoxesTouch(sa, sb))) {
+                continue;
+            }
             TGameObject& B = Objects[b];
             if (B.Destroyed || B.CollisionDone) {
                 continue;
@@ -142,26 +157,22 @@ void TMelee::CheckCollisions() {
                 (aShot && A.Owner == &B && A.FrameCount < OwnShotGrace)) {
                 continue;
             }
-            if (!aShot && !bShot && (A.SinceCollision <= BounceGap || B.SinceCollision <= BounceGap)) {
+            if (!aShot && !bShot) {
+                if (A.SinceCollision > BounceGap && B.SinceCollision > BounceGap) {
+                    Bounce(A, B);
+                    refresh(a);
+                    refresh(b);
+                }
                 continue;
             }
             TGameObject& shot = aShot ? A : B;
-            if ((aShot || bShot) && !shot.OnHit.IsSet()) {
+            if (!shot.OnHit.IsSet()) {
                 continue; // nothing to hand the contact to; the aging pass removes it
             }
-            const Shape sa = shape(a);
-            const Shape sb = shape(b);
-            if (!(Zoom == 1 ? CirclesTouch(sa, sb) : BoxesTouch(sa, sb))) {
-                continue;
-            }
-            if (!aShot && !bShot) {
-                Bounce(A, B);
-            } else {
-                A.CollisionDone = true;
-                B.CollisionDone = true;
-                shot.OnHit(shot, aShot ? &B : &A);
-            }
-            shapes.clear();
+            A.CollisionDone = true;
+            B.CollisionDone = true;
+            shot.OnHit(shot, aShot ? &B : &A);
+            refreshAll();
         }
     }
 }
