@@ -14,6 +14,7 @@
 
 namespace zt {
 
+class Picture;
 class PictureList;
 class Rng;
 
@@ -58,6 +59,9 @@ void TextOutCentered(ICanvas& canvas, int32_t y, const std::string& text);
 // "Image '%s' not found".
 void DrawImage(ICanvas& canvas, const PictureList& imageList, std::string_view name, int32_t centerX,
                int32_t centerY, int32_t width, int32_t height, int32_t angle, int32_t alpha);
+// The same with the picture already found.
+void DrawImage(ICanvas& canvas, const Picture& picture, int32_t centerX, int32_t centerY, int32_t width,
+               int32_t height, int32_t angle, int32_t alpha);
 
 // Style 3 glows: three wider, darker passes under the one-pixel line.
 void DrawGlowLine(ICanvas& canvas, Point from, Point to, int32_t color, int32_t style);

@@ -67,7 +67,11 @@ constexpr int32_t kBracketColor = 0xA2FFB9;
 
 void DrawImage(ICanvas& canvas, const PictureList& imageList, std::string_view name, int32_t centerX,
                int32_t centerY, int32_t width, int32_t height, int32_t angle, int32_t alpha) {
-    const Picture& picture = imageList.Find(name);
+    DrawImage(canvas, imageList.Find(name), centerX, centerY, width, height, angle, alpha);
+}
+
+void DrawImage(ICanvas& canvas, const Picture& picture, int32_t centerX, int32_t centerY, int32_t width,
+               int32_t height, int32_t angle, int32_t alpha) {
     const bool additive = alpha < 255;
     const bool resized = width != picture.Width() || height != picture.Height();
     const bool transformed = angle != 0 || (resized && !additive);

@@ -87,8 +87,10 @@ void TDogfight::StartBattle() {
     }
     battle.UpdateFile();
 
+    // A battle that cannot be built raises its error here, and the set-up stays as it is.
+    auto melee = std::make_unique<TMelee>(form_.Parts());
     form_.MeleeReturnScreen = Screen::DogfightSetup;
-    form_.Melee = std::make_unique<TMelee>(form_.Parts());
+    form_.Melee = std::move(melee);
     form_.Melee->Phase = 0;
     form_.SetScreen(Screen::Battle, true);
 }

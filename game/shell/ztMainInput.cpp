@@ -269,7 +269,9 @@ void OptionsClick(TfmMain& form, int x, int y) {
         form.Melee->Winner = 2;
         form.Melee->Phase = 2;
         form.SetScreen(Screen::Battle, false);
-        form.DXWaveList.Stop("MeleeMusic");
+        if (form.Melee->MusicLoaded()) {
+            form.DXWaveList.Stop("MeleeMusic");
+        }
     }
     if (key == "op10" && Available(options, "op10")) {
         form.SetScreen(Screen::MainMenu, false);
@@ -399,7 +401,8 @@ void TfmMain::FormKeyDown(uint16_t& Key, const ShiftState& Shift) {
     }
     if (ActiveScreen == Screen::Battle && Melee && Melee->Phase == 0 && Key != 0) {
         Melee->Phase = 1;
-        if (MusicVolume > kQuietest) {
+        // A battle without music of its own plays none (not the last battle's either).
+        if (MusicVolume > kQuietest && Melee->MusicLoaded()) {
             DXWaveList.Play("MeleeMusic");
         }
     }

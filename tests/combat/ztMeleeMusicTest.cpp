@@ -2,6 +2,7 @@
 // created, loaded as the looping "MeleeMusic" at the music volume.
 
 #include "game/combat/ztMelee.h"
+#include "tests/support/BattleFolder.h"
 #include "tests/support/GamePartsFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace {
 class MeleeMusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        WriteBattleData(f);
+        WriteBattleFile(f);
         f.WriteWave("sounds/music/first.wav");
         f.WriteWave("sounds/music/second.wav");
         f.MusicVolume = -800;
@@ -34,11 +37,15 @@ TEST_F(MeleeMusicTest, ABattleLoadsOneTrackOfTheListAsLoopingMusic) {
 
 TEST_F(MeleeMusicTest, TheTrackIsTheListEntryTheGeneratorPicks) {
     WriteMusicList("[BATTLE]\nfirst=1\nmissing=1\n");
-    // Seeds whose first draw of two picks each entry: the entry without a file reports its file.
+    // Seeds whose draw of two after the stars' picks each entry: the entry without a file reports its
+    // file.
     for (uint64_t seed = 0; seed < 8; ++seed) {
         Rng probe;
         probe.ForceSeed(seed);
         probe.Randomize();
+        for (int star = 0; star < 351 * 3; ++star) {
+            probe.Next();
+        }
         const bool picksMissing = probe.Random(2) == 1;
         f.Errors.Clear();
         f.Random.ForceSeed(seed);

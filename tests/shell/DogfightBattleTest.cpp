@@ -6,6 +6,7 @@
 #include "common/IniFile.h"
 #include "common/Rng.h"
 #include "common/VirtualKeys.h"
+#include "game/combat/ztMelee.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,14 @@ TEST_F(DogfightBattleTest, AKnownSetUpWritesExactlyThisBattle) {
         want.insert(want.end(), rows.begin(), rows.end());
     }
     EXPECT_EQ(Written(), want);
-    expected.Next(); // the battle's own draw when it is created: the pick of its music
-    EXPECT_EQ(f.Form().Random.Next(), expected.Next()) << "exactly six numbers drawn for the file";
-    EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
+    // Only the test data's weapon slots, which name no class the battle has.
+    EXPECT_EQ(f.Errors.Reports(), (std::vector<std::string>{"Weapon 'CANNON' has an unknown class ''",
+                                                            "Weapon 'DART' has an unknown class ''",
+                                                            "Weapon '' not found in data\\weapons.kvl"}));
+    // The battle reseeds when it is built, so it draws the same numbers from the same file again.
+    const uint32_t next = f.Form().Random.Next();
+    f.Form().Melee = std::make_unique<TMelee>(f.Form().Parts());
+    EXPECT_EQ(f.Form().Random.Next(), next);
 }
 
 TEST_F(DogfightBattleTest, StartHandsOverToTheBattleAtOnceAndTheSetUpSurvivesIt) {
@@ -203,6 +209,26 @@ TEST_F(DogfightBattleTest, WithoutBothFlagshipsTheOldFileIsGoneAndTheScreenStays
         EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup) << missing;
     }
     EXPECT_TRUE(f.Errors.Reports().empty()) << f.Errors.Reports().front();
+}
+
+// A battle that cannot be built (here: a flagship's race logo is missing) is reported, and the set-up
+// stays as it was.
+TEST_F(DogfightBattleTest, AStartWhoseBattleCannotBeBuiltLeavesTheSetUpShowingItsError) {
+    std::filesystem::remove(f.Path("graphics/logo_RB.img"));
+    Fill(D().Slot1, D().SlotName1, df::TFG_ONE);
+    Fill(D().Slot4, D().SlotName4, df::RB_ONE);
+    f.Form().MeleeReturnScreen = Screen::Campaign;
+    Press("Start");
+    ASSERT_FALSE(f.Errors.Reports().empty());
+    EXPECT_EQ(f.Errors.Reports().back().rfind("Cannot open file", 0), 0u) << f.Errors.Reports().back();
+    EXPECT_EQ(f.Errors.Shown().back(), f.Errors.Reports().back()) << "the player is told";
+    EXPECT_FALSE(f.Form().Melee);
+    EXPECT_EQ(f.Form().MeleeReturnScreen, Screen::Campaign);
+    Settle(f);
+    EXPECT_EQ(f.Form().ActiveScreen, Screen::DogfightSetup);
+    EXPECT_EQ(D().Slot1, df::TFG_ONE);
+    EXPECT_EQ(D().Slot4, df::RB_ONE);
+    EXPECT_FALSE(std::filesystem::exists(f.Path("outcome.kvl")));
 }
 
 // A battle file that cannot be written is reported and no battle starts on a file that is not there.

@@ -31,6 +31,7 @@ inline void WriteDogfightData(ShellFixture& f) {
         const std::string key = n == 5 ? "NOPLANET" : "P" + std::to_string(n);
         planets += "[" + key + "]\nPLANET_BMP=pic_" + key + "\nGRAVITY=" + std::to_string(gravity[n]) + "\n";
         f.WriteBitmap("graphics/pic_" + key + ".img", 120, 60, kPlanetColor);
+        f.WriteBitmap("graphics/" + key + ".img", 60, 60, kPlanetColor); // in battle
     }
     f.WriteText("data/planets.kvl", planets);
 
@@ -56,6 +57,7 @@ inline void WriteDogfightData(ShellFixture& f) {
                  key + "\nR_HOMEWROLD=" + key + " Base\nSPECIES=" + key +
                  "ian\nCLASS=Traders\nS_HOMEWROLD=" + key + " Prime\nGOVERNMENT=Council\n";
         f.WriteBitmap("graphics/logo_" + key + "_small.img", 50, 46, kRaceColor);
+        f.WriteBitmap("graphics/logo_" + key + ".img", 200, 200, kRaceColor);
         f.WriteBitmap("graphics/prof_" + key + ".img", 20, 30, 0x505050);
     }
     f.WriteText("data/races.kvl", races);
@@ -66,6 +68,7 @@ inline void WriteDogfightData(ShellFixture& f) {
                 "[TFG_ONE]\nDISP_NAME=Other One\nRACE=TFG\nBMP_IMAGE=other_one\n");
     f.WriteText("data/add-ons/ext_races.kvl", "[EXT]\nDISPLAY_NAME=Ext people\nFULL_BMP=logo_EXT\n");
     f.WriteBitmap("graphics/logo_EXT_small.img", 50, 46, kRaceColor);
+    f.WriteBitmap("graphics/logo_EXT.img", 200, 200, kRaceColor);
     f.WriteBitmap("graphics/na.img", 20, 30, 0x606060); // EXT has no portrait of its own
 }
 

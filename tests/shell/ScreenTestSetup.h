@@ -7,6 +7,7 @@
 #include "game/core/Resources.h"
 #include "game/core/basicsLoad.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/BattleFolder.h"
 #include "tests/support/ShellFixture.h"
 
 #include <string>
@@ -35,10 +36,11 @@ inline int Plays(ShellFixture& f, std::string_view sound) {
     return index < 0 ? 0 : f.Form().DXWaveList.PlayingCopies(index);
 }
 
-// A battle engine as a battle start makes it, with the battle music the engine loads.
+// A battle engine as a battle start makes it, on a small battle file with one track of battle music,
+// which the engine loads.
 inline void StartBattle(ShellFixture& f, uint8_t returnScreen) {
+    WriteSmallBattle(f);
     TfmMain& form = f.Form();
-    LoadWave(form.DXWaveList, f.Path("sounds/music/melee.wav"), "MeleeMusic", true);
     form.Melee = std::make_unique<TMelee>(form.Parts());
     form.MeleeReturnScreen = returnScreen;
 }

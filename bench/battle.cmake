@@ -1,0 +1,10 @@
+# Headless battles: battle_run fights one battle and prints how it went; bench_battle measures the
+# battle's frames per second (the step and the drawing pass on a null canvas).
+if(TARGET zt_combat)
+  add_executable(battle_run ${CMAKE_CURRENT_LIST_DIR}/battle_run.cpp)
+  target_link_libraries(battle_run PRIVATE zt_combat)
+
+  add_executable(bench_battle ${CMAKE_CURRENT_LIST_DIR}/bench_battle.cpp)
+  target_link_libraries(bench_battle PRIVATE zt_combat)
+  target_compile_definitions(bench_battle PRIVATE ZT_BENCH_GAME_DIR="${ZT_GAME_DIR}")
+endif()

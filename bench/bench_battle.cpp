@@ -1,0 +1,123 @@
+// The battle's speed, headless: two flagships and four supports of the shipped data, 40 asteroids and a
+// planet, computer-flown, on a null canvas with recording sound and fixed seeds. Times the frames only
+// (the step and the drawing pass), not the loading, and prints the frames per second on one core.
+// bench_battle [GAME_DIR]: the built game folder unless another is given.
+#include "game/combat/BattleRunner.h"
+
+#include "common/IniFile.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The shipped folder's data, pictures and sounds, with a folder of its own for the battle's files.
+std::filesystem::path MakeGameFolder(const std::filesystem::path& built) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zt-bench-battle-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* folder : {"data", "graphics", "ships", "sounds", "fonts"}) {
+        std::filesystem::create_directory_symlink(built / folder, dir / folder);
+    }
+    return dir;
+}
+
+// Classes offered per race, for the first two races.
+std::vector<std::vector<std::pair<std::string, std::string>>> Fleets(const std::filesystem::path& dir) {
+    const zt::IniFile races(dir / "data/races.kvl");
+    const zt::IniFile ships(dir / "data/ships.kvl");
+    std::vector<std::vector<std::pair<std::string, std::string>>> fleets;
+    for (const std::string& race : races.ReadSections()) {
+        std::vector<std::pair<std::string, std::string>> fleet;
+        for (const std::string& cls : ships.ReadSections()) {
+            if (ships.ReadString(cls, "RACE", "") == race && ships.ReadBool(cls, "DF_INCLUDE", true)) {
+                fleet.emplace_back(cls, race);
+            }
+        }
+        if (!fleet.empty()) {
+            fleets.push_back(fleet);
+        }
+        if (fleets.size() == 2) {
+            break;
+        }
+    }
+    return fleets;
+}
+
+void WriteBattle(const std::filesystem::path& dir) {
+    const auto fleets = Fleets(dir);
+    const zt::IniFile planets(dir / "data/planets.kvl");
+    const std::string planet = planets.ReadSections().front();
+    zt::IniFile battle(dir / "battle.kvl");
+    battle.WriteInteger("MISC", "TOTAL_SHIPS", 6);
+    battle.WriteInteger("MISC", "ASTEROIDS", 39);
+    battle.WriteString("MISC", "PLANET_NAME", planet);
+    battle.WriteInteger("MISC", "PLANET_X", 400);
+    battle.WriteInteger("MISC", "PLANET_Y", 300);
+    battle.WriteInteger("MISC", "PLANET_GRAV_FORCE", planets.ReadInteger(planet, "GRAVITY", 0));
+    const int ys[] = {300, 300, 150, 150, 450, 450};
+    for (int n = 1; n <= 6; ++n) {
+        const int side = n % 2 == 1 ? 1 : 2;
+        const auto& fleet = fleets[static_cast<size_t>(side - 1)];
+        const auto& ship = fleet[static_cast<size_t>((n - 1) / 2) % fleet.size()];
+        const std::string s = "SHIP" + std::to_string(n);
+        battle.WriteString(s, "CLASS", ship.first);
+        battle.WriteString(s, "DESIG",
+                           n == 1   ? "player1ship"
+                           : n == 2 ? "player2ship"
+                                    : "ship" + std::to_string(n));
+        battle.WriteInteger(s, "XPOS", side == 1 ? 50 : 750);
+        battle.WriteInteger(s, "YPOS", ys[n - 1]);
+        battle.WriteInteger(s, "ANGLE", side == 1 ? 90 : 270);
+        battle.WriteInteger(s, "SIDE", side);
+        battle.WriteBool(s, "AI", true);
+        battle.WriteString(s, "RACE", ship.second);
+    }
+    battle.UpdateFile();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
+    WriteBattle(dir);
+    constexpr int64_t wanted = 400000;
+    int64_t frames = 0;
+    double seconds = 0;
+    int battles = 0;
+    int ended = 0;
+    size_t errors = 0;
+    for (uint64_t seed = 1; frames < wanted; ++seed) {
+        zt::TBattleSetup setup;
+        setup.GameDir = dir;
+        setup.Seed = seed;
+        setup.FrameCap = 20000;
+        zt::TBattleRunner runner(setup);
+        if (!runner.Build()) {
+            std::fprintf(stderr, "the battle could not be built\n");
+            return 1;
+        }
+        const auto t0 = Clock::now();
+        while (runner.Step()) {
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        const zt::TBattleOutcome outcome = runner.Finish();
+        frames += outcome.Frames;
+        ++battles;
+        ended += outcome.Winner != 0 ? 1 : 0;
+        errors = outcome.Errors.size();
+    }
+    std::printf("battle of 6 ships, 40 asteroids and a planet: %lld frames in %.2f s, %.0f frames per second "
+                "(%d battles, %d ended before the cap, %zu errors reported in the last)\n",
+                static_cast<long long>(frames), seconds, static_cast<double>(frames) / seconds, battles,
+                ended, errors);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
