@@ -6,8 +6,8 @@
 // canvas, random numbers, files and settings) comes through the TGameParts it is made with, so several
 // battles can exist side by side.
 
-#include "game/core/KeyedList.h"
 #include "game/combat/ztMeleeObject.h"
+#include "game/core/KeyedList.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
