@@ -46,20 +46,27 @@ int CreateBeside(const std::string& base, std::string_view suffix, std::string& 
 }
 
 // The old file kept under a new name beside it: a second link, so the target never goes missing;
-// where the file system has no links, the file itself moves aside.
-bool KeepAside(const std::string& target, std::string& backup) {
+// where the file system has no links, the file itself moves aside (moved). Without a backup when
+// neither works.
+bool KeepAside(const std::string& target, std::string& backup, bool& moved) {
     uint64_t tag = Tag();
     for (int attempt = 0; attempt < 100; ++attempt, tag = tag * 6364136223846793005ULL + 1) {
         backup = target + ".old" + std::to_string(tag % 1000000007ULL);
         if (::link(target.c_str(), backup.c_str()) == 0) {
+            moved = false;
             return true;
         }
         if (errno == EEXIST) {
             continue;
         }
         struct stat taken {};
-        return ::lstat(backup.c_str(), &taken) != 0 && ::rename(target.c_str(), backup.c_str()) == 0;
+        if (::lstat(backup.c_str(), &taken) != 0 && ::rename(target.c_str(), backup.c_str()) == 0) {
+            moved = true;
+            return true;
+        }
+        break;
     }
+    backup.clear(); // the name is someone else's file, or nothing
     return false;
 }
 
@@ -89,7 +96,7 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::Add(std::filesystem::path target, std::string text) {
-    items_.push_back({std::move(target), std::move(text), {}, {}, false, false});
+    items_.push_back({std::move(target), std::move(text), {}, {}, false, false, false});
 }
 
 void FileReplacement::Commit() {
@@ -111,7 +118,7 @@ void FileReplacement::Commit() {
     }
     for (Item& item : items_) {
         const std::string target = item.target.string();
-        if ((item.existed && !KeepAside(target, item.backup)) ||
+        if ((item.existed && !KeepAside(target, item.backup, item.moved)) ||
             ::rename(item.temporary.c_str(), target.c_str()) != 0) {
             Undo();
             Discard();
@@ -125,12 +132,19 @@ void FileReplacement::Commit() {
 void FileReplacement::Undo() noexcept {
     for (Item& item : items_) {
         const std::string target = item.target.string();
-        if (!item.backup.empty()) {
-            if (::rename(item.backup.c_str(), target.c_str()) == 0) {
-                item.backup.clear();
+        if (item.replaced || item.moved) {
+            if (!item.backup.empty()) {
+                if (::rename(item.backup.c_str(), target.c_str()) == 0) {
+                    item.backup.clear();
+                    item.moved = false;
+                }
+            } else if (item.replaced && !item.existed) {
+                ::unlink(target.c_str());
             }
-        } else if (item.replaced && !item.existed) {
-            ::unlink(target.c_str());
+        } else if (!item.backup.empty()) {
+            // Still in place: the backup is a second name of the same file, which rename() would keep.
+            ::unlink(item.backup.c_str());
+            item.backup.clear();
         }
         item.replaced = false;
     }

@@ -35,6 +35,7 @@ private:
         std::string backup;    // the old file, while kept aside
         bool existed = false;
         bool replaced = false;
+        bool moved = false; // the backup is the old file's only name (no second link could be made)
     };
     std::vector<Item> items_;
 

@@ -1,10 +1,12 @@
 #include "game/campaign/ztGameMainFiles.h"
 
 #include "common/Error.h"
+#include "common/Text.h"
 #include "game/campaign/ztGameMainDates.h"
 #include "game/core/GameParts.h"
 
 #include <system_error>
+#include <unordered_set>
 
 namespace zt {
 
@@ -45,10 +47,45 @@ int32_t TCampaignFile::ReadCount(std::string_view Section, std::string_view Key)
     return count;
 }
 
+std::vector<std::string> TCampaignFile::Sections() const {
+    std::vector<std::string> sections = ini_.ReadSections();
+    if (sections.size() > static_cast<std::size_t>(MaxCampaignCount)) {
+        Fail("", "",
+             std::to_string(sections.size()) + " sections are above " + std::to_string(MaxCampaignCount));
+    }
+    return sections;
+}
+
+std::vector<std::string> TCampaignFile::RecordSections() const {
+    std::vector<std::string> sections = Sections();
+    std::unordered_set<std::string> seen;
+    for (const std::string& section : sections) {
+        if (!seen.insert(LowerAscii(section)).second) {
+            Fail(section, "", "a section of this name is there already (names ignore letter case)");
+        }
+    }
+    return sections;
+}
+
 void TCampaignFile::RequireSection(std::string_view Section, std::string_view CountKey) const {
     if (!ini_.SectionExists(Section)) {
         Fail(Section, "", "missing, but " + std::string(CountKey) + " counts it");
     }
+}
+
+std::vector<IniFile::KeyValue> TCampaignFile::ReadList(std::string_view Section, std::string_view CountKey,
+                                                       std::string_view Stem) const {
+    const int32_t count = ReadCount(Section, CountKey);
+    std::vector<IniFile::KeyValue> list;
+    for (int32_t k = 1; k <= count; ++k) {
+        std::string key = std::string(Stem) + std::to_string(k);
+        if (!ini_.ValueExists(Section, key)) {
+            Fail(Section, key, "missing, but " + std::string(CountKey) + " counts it");
+        }
+        std::string value = ReadString(Section, key);
+        list.push_back({std::move(key), std::move(value)});
+    }
+    return list;
 }
 
 TDateTime TCampaignFile::ReadDate(std::string_view Section, std::string_view Key,

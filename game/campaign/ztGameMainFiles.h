@@ -18,7 +18,8 @@ namespace zt {
 
 struct TGameParts;
 
-// More entries than any campaign needs: a count above this is an error, not a reason to loop for ever.
+// More entries than any campaign needs: a count, or a number of sections, above this is an error, not
+// a reason to loop for ever.
 inline constexpr int32_t MaxCampaignCount = 10000;
 
 class TCampaignFile {
@@ -39,9 +40,18 @@ public:
     int32_t ReadCount(std::string_view Section, std::string_view Key) const;
     TDateTime ReadDate(std::string_view Section, std::string_view Key, std::string_view Default) const;
 
-    std::vector<std::string> Sections() const { return ini_.ReadSections(); }
+    // Every section in file order; more than MaxCampaignCount is an error, as for a count.
+    std::vector<std::string> Sections() const;
+    // The sections of a file that holds one record per section, found by the section's name: as
+    // Sections(), and a name given twice (letter case aside) is an error, since the second record could
+    // only ever read the first one's keys.
+    std::vector<std::string> RecordSections() const;
     // A section a count names must be there: without it the file was cut short.
     void RequireSection(std::string_view Section, std::string_view CountKey) const;
+    // A counted list: CountKey's count (as ReadCount) and the keys Stem + 1 to Stem + n with their values.
+    // Each key the count names must be there, so that the work stays in step with the file's size.
+    std::vector<IniFile::KeyValue> ReadList(std::string_view Section, std::string_view CountKey,
+                                            std::string_view Stem) const;
     std::vector<IniFile::KeyValue> Lines(std::string_view Section) const {
         return ini_.ReadSectionLines(Section);
     }

@@ -84,11 +84,9 @@ void TGameMain::LoadMap(const TCampaignFile& MapFile) {
         location->StarImage = std::string(StarColorName(location->Color)) + "_star";
         location->Width = StarBox(location->Size);
         location->Height = location->Width;
-        const int32_t planets = MapFile.ReadCount(section, "PLANETS");
-        for (int k = 1; k <= planets; ++k) {
-            const std::string key = Numbered("PLANET", k);
-            MapFile.InContext(section, key, [&] {
-                location->AddPlanet(MapFile.ReadString(section, key));
+        for (const IniFile::KeyValue& planet : MapFile.ReadList(section, "PLANETS", "PLANET")) {
+            MapFile.InContext(section, planet.key, [&] {
+                location->AddPlanet(planet.value);
                 const int32_t atmosphere = location->Planet(location->Planets.Count() - 1).Atmosphere;
                 if (atmosphere < 0 || atmosphere > 2) {
                     throw Error("atmosphere " + OutsideRange(atmosphere, 0, 2));
@@ -121,13 +119,11 @@ void TGameMain::LoadFleets(const TCampaignFile& MapFile) {
         fleet.Trader = MapFile.ReadBool(section, "TRADER");
         fleet.MaxFuel = MapFile.ReadInteger(section, "MAXFUEL", 50);
         fleet.WarpMod = MapFile.ReadInteger(section, "WARPMOD", 0);
-        const int32_t vips = MapFile.ReadCount(section, "VIPS");
-        for (int k = 1; k <= vips; ++k) {
-            fleet.Vips.Add(MapFile.ReadString(section, Numbered("VIP", k)));
+        for (const IniFile::KeyValue& vip : MapFile.ReadList(section, "VIPS", "VIP")) {
+            fleet.Vips.Add(vip.value);
         }
-        const int32_t devices = MapFile.ReadCount(section, "DEVICES");
-        for (int k = 1; k <= devices; ++k) {
-            fleet.Devices.Add(MapFile.ReadString(section, Numbered("DEVICE", k)));
+        for (const IniFile::KeyValue& device : MapFile.ReadList(section, "DEVICES", "DEVICE")) {
+            fleet.Devices.Add(device.value);
         }
 
         if (!fleet.System.empty()) {
@@ -144,13 +140,13 @@ void TGameMain::LoadFleets(const TCampaignFile& MapFile) {
             MakeFlightLocation(index);
         }
 
-        const int32_t ships = MapFile.ReadCount(section, "TOTAL_SHIPS");
-        for (int k = 1; k <= ships; ++k) {
-            const std::string key = Numbered("SHIP", k);
-            const std::string text = MapFile.ReadString(section, key);
+        const std::vector<IniFile::KeyValue> ships = MapFile.ReadList(section, "TOTAL_SHIPS", "SHIP");
+        for (std::size_t k = 0; k < ships.size(); ++k) {
+            const IniFile::KeyValue& ship = ships[k];
             // Every group's class is looked up at every step and frame that shows or moves it.
-            CheckShipClass(MapFile, section, key, FirstField(text));
-            MapFile.InContext(section, key, [&] { AddShipGroup(fleet, k, text); });
+            CheckShipClass(MapFile, section, ship.key, FirstField(ship.value));
+            MapFile.InContext(section, ship.key,
+                              [&] { AddShipGroup(fleet, static_cast<int>(k) + 1, ship.value); });
         }
     }
 }
@@ -207,7 +203,7 @@ void TGameMain::LoadLogs(const TCampaignFile& MapFile) {
 }
 
 void TGameMain::LoadTriggers(const TCampaignFile& File) {
-    for (const std::string& section : File.Sections()) {
+    for (const std::string& section : File.RecordSections()) {
         TTrigger& trigger = Triggers.Add(section);
         trigger.Event = File.ReadString(section, "TRIGGER_EVENT");
         trigger.Time = File.ReadDate(section, "TRIGGER_TIME", "27;05;1976;");
@@ -224,9 +220,9 @@ void TGameMain::LoadTriggers(const TCampaignFile& File) {
         trigger.ExecTimes = File.ReadInteger(section, "TRIGGER_EXEC_TIMES", 1);
         trigger.System = File.ReadString(section, "TRIGGER_SYSTEM");
         trigger.KillFleet = File.ReadString(section, "TRIGGER_KILL_FLEET");
-        const int32_t states = File.ReadCount(section, "TRIGGER_ON_STATE");
-        for (int k = 1; k <= states; ++k) {
-            trigger.OnStates.Add(File.ReadString(section, Numbered("TRIGGER_ON_STATE", k)));
+        for (const IniFile::KeyValue& state :
+             File.ReadList(section, "TRIGGER_ON_STATE", "TRIGGER_ON_STATE")) {
+            trigger.OnStates.Add(state.value);
         }
         trigger.CoordLatch = File.ReadBool(section, "COORD_TRIG");
         trigger.SysLatch = File.ReadBool(section, "SYS_TRIG");
@@ -235,7 +231,7 @@ void TGameMain::LoadTriggers(const TCampaignFile& File) {
 }
 
 void TGameMain::LoadTrade(const TCampaignFile& File) {
-    for (const std::string& section : File.Sections()) {
+    for (const std::string& section : File.RecordSections()) {
         TTradeInfo& trade = TradeInfos.Add(section);
         trade.BuyFuel = File.ReadInteger(section, "BUY_FUEL");
         trade.SellFuel = File.ReadInteger(section, "SELL_FUEL");
@@ -243,12 +239,9 @@ void TGameMain::LoadTrade(const TCampaignFile& File) {
         trade.BuyShipVal = File.ReadInteger(section, "BUY_SHIP_VAL");
         trade.Active = File.ReadBool(section, "ACTIVE");
         const auto addLines = [&](std::string_view countKey, std::string_view stem, auto add) {
-            const int32_t count = File.ReadCount(section, countKey);
-            for (int k = 1; k <= count; ++k) {
-                const std::string key = Numbered(stem, k);
-                const std::string text = File.ReadString(section, key);
-                CheckShipClass(File, section, key, FirstField(text));
-                File.InContext(section, key, [&] { (trade.*add)(text); });
+            for (const IniFile::KeyValue& line : File.ReadList(section, countKey, stem)) {
+                CheckShipClass(File, section, line.key, FirstField(line.value));
+                File.InContext(section, line.key, [&] { (trade.*add)(line.value); });
             }
         };
         addLines("BLUEPRINTS", "BLUEPRINT", &TTradeInfo::AddBlueprint);
@@ -257,7 +250,7 @@ void TGameMain::LoadTrade(const TCampaignFile& File) {
 }
 
 void TGameMain::LoadCharacters(const TCampaignFile& File) {
-    for (const std::string& section : File.Sections()) {
+    for (const std::string& section : File.RecordSections()) {
         TCharacter& character = Characters.Add(section);
         character.Image = File.ReadString(section, "IMAGE");
         character.Dialog = File.ReadString(section, "DIALOG");

@@ -350,6 +350,24 @@ TEST_F(CampaignTest, ALoadedGameReadsItsStateFromTheSlotAndTheRestFromTheCampaig
     EXPECT_EQ(campaign->ShipInfoByName("CRUISER").Structure, 90); // the campaign's definitions
 }
 
+// Text of the sections name + 1 to name + n, each with the given lines.
+std::string Sections(const std::string& name, int n, const std::string& lines = "") {
+    std::string text;
+    for (int i = 1; i <= n; ++i) {
+        text += "[" + name + std::to_string(i) + "]\n" + lines;
+    }
+    return text;
+}
+
+// Lines stem + 1 to stem + n.
+std::string Keys(const std::string& stem, int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) {
+        text += stem + std::to_string(i) + "=x\n";
+    }
+    return text;
+}
+
 // Data the campaign cannot use ends creation with the file, section and key at fault.
 TEST_F(CampaignTest, DataTheCampaignCannotUseIsRefusedByName) {
     struct Case {
@@ -373,6 +391,46 @@ TEST_F(CampaignTest, DataTheCampaignCannotUseIsRefusedByName) {
          "data\\camp\\triggers.kvl [T] TRIGGER_ON_STATE: count 10001 is above 10000"},
         {"trade count", [](CampaignSpec& s) { s.trade = "[SES]\nSHIPS=10001\n"; },
          "data\\camp\\trade.kvl [SES] SHIPS: count 10001 is above 10000"},
+        // A key a count names must be there: a few bytes must not make ten thousand empty entries.
+        {"planet key", [](CampaignSpec& s) { s.locations[0].extra = "PLANETS=1\n"; },
+         map + " [LOCATION1] PLANET1: missing, but PLANETS counts it"},
+        {"VIP key", [](CampaignSpec& s) { s.fleets[0].extra = "VIPS=5\n" + Keys("VIP", 4); },
+         map + " [FLEET1] VIP5: missing, but VIPS counts it"},
+        {"device key", [](CampaignSpec& s) { s.fleets[0].extra = "DEVICES=10000\n"; },
+         map + " [FLEET1] DEVICE1: missing, but DEVICES counts it"},
+        {"group key", [](CampaignSpec& s) { s.fleets[0].extra = "TOTAL_SHIPS=2\n"; },
+         map + " [FLEET1] SHIP2: missing, but TOTAL_SHIPS counts it"},
+        {"state key",
+         [](CampaignSpec& s) {
+             s.triggers = "[T]\nTRIGGER_ON_STATE=3\nTRIGGER_ON_STATE1=A\nTRIGGER_ON_STATE3=C\n";
+         },
+         "data\\camp\\triggers.kvl [T] TRIGGER_ON_STATE2: missing, but TRIGGER_ON_STATE counts it"},
+        {"blueprint key", [](CampaignSpec& s) { s.trade = "[SES]\nBLUEPRINTS=1\n"; },
+         "data\\camp\\trade.kvl [SES] BLUEPRINT1: missing, but BLUEPRINTS counts it"},
+        {"offer key", [](CampaignSpec& s) { s.trade = "[SES]\nSHIPS=2\nSHIP1=SCOUT;1;\n"; },
+         "data\\camp\\trade.kvl [SES] SHIP2: missing, but SHIPS counts it"},
+        // Files of one record per section hold at most as many as a count may give.
+        {"trigger sections", [](CampaignSpec& s) { s.triggers = Sections("T", 10001); },
+         "data\\camp\\triggers.kvl: 10001 sections are above 10000"},
+        {"trade sections", [](CampaignSpec& s) { s.trade = Sections("P", 10001); },
+         "data\\camp\\trade.kvl: 10001 sections are above 10000"},
+        {"character sections", [](CampaignSpec& s) { s.chars = Sections("C", 10001); },
+         "data\\camp\\chars.kvl: 10001 sections are above 10000"},
+        {"database sections", [](CampaignSpec& s) { s.desc = Sections("MISC@", 10001, "REF=x\n"); },
+         "data\\camp\\desc.kvl: 10001 sections are above 10000"},
+        // A record is found by its section's name: a second section of that name, in any case, could only
+        // read the first one's keys, and saving would merge the two.
+        {"trigger twice",
+         [](CampaignSpec& s) {
+             s.triggers = "[Arrival]\nTRIGGER_EVENT=A\n[Other]\n[arrival]\nTRIGGER_EVENT=B\n";
+         },
+         "data\\camp\\triggers.kvl [arrival]: a section of this name is there already (names ignore "
+         "letter case)"},
+        {"trade partner twice", [](CampaignSpec& s) { s.trade = "[SES]\nSELL_FUEL=1\n[SES]\nSELL_FUEL=2\n"; },
+         "data\\camp\\trade.kvl [SES]: a section of this name is there already (names ignore letter case)"},
+        {"character twice", [](CampaignSpec& s) { s.chars = "[Vance]\nIMAGE=a\n[VANCE]\nIMAGE=b\n"; },
+         "data\\camp\\chars.kvl [VANCE]: a section of this name is there already (names ignore letter "
+         "case)"},
         {"flight type", [](CampaignSpec& s) { s.locations[0].type = 6; },
          map + " [LOCATION1] LOC_TYPE: 6 is outside 0..5"},
         {"negative type", [](CampaignSpec& s) { s.locations[0].type = -1; },
@@ -445,7 +503,15 @@ TEST_F(CampaignTest, WhatTheCampaignStillAccepts) {
         {"a patrol race without patrols names no classes",
          [](CampaignSpec& s) { s.campRace = "[SES]\nMIN_PATROLERS=0\nMAJOR_PAT_CRAFT=GHOST\n"; }},
         {"negative counts read nothing", [](CampaignSpec& s) { s.locations[0].extra = "PLANETS=-5\n"; }},
-        {"a count of exactly 10000", [](CampaignSpec& s) { s.fleets[0].extra = "DEVICES=10000\n"; }},
+        {"a count of exactly 10000",
+         [](CampaignSpec& s) { s.fleets[0].extra = "DEVICES=10000\n" + Keys("DEVICE", 10000); }},
+        {"a counted key with an empty value", [](CampaignSpec& s) { s.fleets[0].extra = "VIPS=1\nVIP1=\n"; }},
+        {"exactly 10000 triggers", [](CampaignSpec& s) { s.triggers = Sections("T", 10000); }},
+        {"sections of the same name in different files",
+         [](CampaignSpec& s) {
+             s.trade = "[Vance]\n";
+             s.chars = "[Vance]\n";
+         }},
         {"a class named in another case", [](CampaignSpec& s) { s.fleets[0].ships = {"scout;1;0;0;"}; }},
         {"a value without its last fields",
          [](CampaignSpec& s) { s.locations[0].planets = {"Terra;1;2;3;4;15"}; }},

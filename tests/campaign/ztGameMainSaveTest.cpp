@@ -4,9 +4,11 @@
 #include "common/IniWriter.h"
 #include "game/campaign/ztGameMainDates.h"
 #include "tests/campaign/CampaignFixture.h"
+#include "tests/support/FailingRename.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace zt::test {
@@ -262,6 +264,12 @@ TEST_F(SaveTest, AFailedSaveLeavesTheSlotAndTheIndexAsTheyWere) {
     const std::string index = Read("saves/saves.kvl");
     game->Title = "Lost";
     game->Fleet(0).Fuel = 99;
+    std::optional<FailingRename> failing;
+    // The rename of one file fails after the files before it were replaced (map, triggers, trade, chars).
+    const auto renameFails = [&failing](const char* file) {
+        return [&failing, file] { failing.emplace(file); };
+    };
+    const auto noMoreFailure = [&failing] { failing.reset(); };
     struct Case {
         const char* name;
         std::function<void()> damage;
@@ -289,6 +297,12 @@ TEST_F(SaveTest, AFailedSaveLeavesTheSlotAndTheIndexAsTheyWere) {
              parts.WriteText("saves/saves.kvl", index);
          },
          "Unable to write to " + parts.Path("saves/saves.kvl").string()},
+        {"the first file's rename", renameFails("map.kvl"), noMoreFailure,
+         "Unable to write to " + parts.Path("saves/save2/map.kvl").string()},
+        {"a rename partway", renameFails("trade.kvl"), noMoreFailure,
+         "Unable to write to " + parts.Path("saves/save2/trade.kvl").string()},
+        {"the last file's rename", renameFails("chars.kvl"), noMoreFailure,
+         "Unable to write to " + parts.Path("saves/save2/chars.kvl").string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,6 +318,18 @@ TEST_F(SaveTest, AFailedSaveLeavesTheSlotAndTheIndexAsTheyWere) {
         EXPECT_EQ(Slot("save2"), slot); // byte for byte, and no temporary left
         EXPECT_EQ(Read("saves/saves.kvl"), index);
     }
+}
+
+TEST_F(SaveTest, AFirstSaveThatFailsPartwayLeavesTheSlotEmpty) {
+    const auto game = Create("", "Lost");
+    const std::string index = Read("saves/saves.kvl");
+    {
+        const FailingRename failing("trade.kvl");
+        EXPECT_THROW(game->SaveGame("SAVE3"), Error);
+        EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_TRUE(Slot("save3").empty());
+    EXPECT_EQ(Read("saves/saves.kvl"), index);
 }
 
 TEST_F(SaveTest, OnlySlotSectionsBecomeFoldersAndTheGameMakesNone) {

@@ -1,6 +1,7 @@
 // Files replaced together: all of them or none, whatever step fails, and nothing left behind.
 #include "common/FileReplacement.h"
 #include "common/Error.h"
+#include "tests/support/FailingRename.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,30 @@ TEST(FileReplacement, AFailureAtAnyFileLeavesEveryFileAsItWas) {
             files.Add(dir.Path() / "slot" / c.failing, "new");
             const std::string error = ErrorOf(files);
             EXPECT_EQ(error, "Unable to write to " + (dir.Path() / "slot" / c.failing).string());
+        }
+        EXPECT_EQ(TempDir::Read(a), "old a");
+        EXPECT_EQ(TempDir::Read(b), "old b");
+        EXPECT_EQ(Entries(dir.Path() / "slot"), before);
+    }
+}
+
+// The renames are the last step: a failure among them puts back the files already replaced, and
+// removes the second name each old file was kept under, also that of the file whose rename failed.
+TEST(FileReplacement, ARenameThatFailsPartwayLeavesEveryFileAsItWas) {
+    for (const char* failing : {"a.kvl", "b.kvl", "c.kvl"}) {
+        SCOPED_TRACE(failing);
+        TempDir dir;
+        const auto a = dir.Write("slot/a.kvl", "old a");
+        const auto b = dir.Write("slot/b.kvl", "old b");
+        const auto before = Entries(dir.Path() / "slot");
+        {
+            FileReplacement files;
+            files.Add(a, "new a");
+            files.Add(b, "new b");
+            files.Add(dir.Path() / "slot/c.kvl", "new c"); // a file the slot did not have
+            const zt::test::FailingRename rename(failing);
+            EXPECT_EQ(ErrorOf(files), "Unable to write to " + (dir.Path() / "slot" / failing).string());
+            EXPECT_TRUE(rename.Failed());
         }
         EXPECT_EQ(TempDir::Read(a), "old a");
         EXPECT_EQ(TempDir::Read(b), "old b");
