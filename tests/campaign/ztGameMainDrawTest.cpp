@@ -387,6 +387,41 @@ TEST_F(DrawTest, SystemWindowOrbitsAndAlternatingNumbers) {
     EXPECT_EQ(At(*Texts("5")[0]), std::pair(320 + 150 + 25, 255));
 }
 
+TEST_F(DrawTest, TheStarbasePictureFollowsTheSelectionWhileTheSystemWindowIsOpen) {
+    spec.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}, {"TOWER", "#NONE"}};
+    spec.shipsData += "[KEEP]\nDISP_NAME=Keep\nBMP_IMAGE=keep\n[TOWER]\nDISP_NAME=Tower\nBMP_IMAGE=tower\n";
+    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
+                      {"Keep", 120, 100, 1, 0, 0, "SES", {}, "STARBASE=KEEP\n"},
+                      {"Tower", 140, 100, 1, 0, 0, "SES", {}, "STARBASE=TOWER\n"},
+                      {"Lost", 160, 100, 1, 0, 0, "SES", {}, "STARBASE=SCOUT\n"}};
+    parts.WriteBitmap("ships/keep.img", 60, 60, 0x406080);
+    parts.WriteBitmap("ships/tower.img", 30, 40, 0x406080);
+    auto campaign = Create();
+    campaign->SelectLocation("Keep");
+    form.CampaignView = CampaignView::StarMap;
+    campaign->OpenSystemWindow();
+    EXPECT_EQ(form.CampaignView, CampaignView::StarSystem);
+    EXPECT_EQ(parts.DXImageListMG.Find("starbase").Width(), 60);
+    campaign->FrameDraw();
+    EXPECT_EQ(parts.DXImageListMG.Find("starbase").Width(), 60);
+    campaign->SelectLocation("Tower"); // as an arrival moves the selection
+    canvas.Clear();
+    campaign->FrameDraw();
+    EXPECT_EQ(parts.DXImageListMG.Find("starbase").Width(), 30);
+    EXPECT_EQ(Texts("Tower").size(), 1u + 1u + 1u)
+        << "the map's label, the side panel's name, the window's starbase";
+    EXPECT_TRUE(parts.Errors.Reports().empty());
+    // A starbase whose picture is missing opens its window all the same, and says so once.
+    campaign->SelectLocation("Lost");
+    form.CampaignView = CampaignView::StarMap;
+    campaign->OpenSystemWindow();
+    campaign->FrameDraw();
+    campaign->FrameDraw();
+    EXPECT_EQ(form.CampaignView, CampaignView::StarSystem);
+    ASSERT_EQ(parts.Errors.Reports().size(), 1u);
+    EXPECT_NE(parts.Errors.Reports()[0].find("ships"), std::string::npos) << parts.Errors.Reports()[0];
+}
+
 TEST_F(DrawTest, PlanetListFillsThreeRowsAColumn) {
     spec.locations = {{"Sol",
                        100,
