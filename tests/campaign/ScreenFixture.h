@@ -4,6 +4,7 @@
 // pictures, the planet sheet, the sounds "click" and "fuellow"), a recording canvas that measures text
 // with the game's fonts, and a campaign whose later operations record the calls the input makes.
 
+#include "common/ColorNames.h"
 #include "game/campaign/ztGameMain.h"
 #include "game/core/GameParts.h"
 #include "platform/RecordingCanvas.h"
@@ -174,6 +175,58 @@ protected:
             }
         }
         return found;
+    }
+};
+
+inline constexpr int32_t kAqua = RGB(0, 255, 255);
+inline constexpr int32_t kLime = RGB(0, 255, 0);
+inline constexpr int32_t kNoneGrey = 8421504;
+inline constexpr int32_t kGrey = RGB(131, 133, 157);
+
+// The screen with two races, SES (aqua) and VOR (lime), and helpers to find what was drawn.
+class DrawTest : public ScreenTest {
+protected:
+    DrawTest() {
+        spec.races = {{"SES", "#NONE"}, {"VOR", "#NONE"}};
+        spec.racesData = "[SES]\nDISPLAY_NAME=Service of the Long Reach Exploratory\nSHORT_NAME=Service\n"
+                         "FULL_BMP=logo_ses\nCOLOR=clAqua\n"
+                         "[VOR]\nDISPLAY_NAME=Vor\nSHORT_NAME=Vor\nFULL_BMP=logo_vor\nCOLOR=clLime\n";
+        spec.mapTail = "[RELATIONS]\nSES=80\nVOR=50\nNONE=50\n";
+    }
+
+    // The text's call, which must be there once.
+    const CanvasCall& Once(std::string_view text) {
+        const auto found = Texts(text);
+        EXPECT_EQ(found.size(), 1u) << text;
+        static const CanvasCall none;
+        return found.empty() ? none : *found.front();
+    }
+    static std::pair<int, int> At(const CanvasCall& call) { return {call.args[0], call.args[1]}; }
+    int Width(std::string_view text, int size) {
+        Font font;
+        font.size = size;
+        return this->text.TextWidth(font, text);
+    }
+    // Arrowheads: their tip pixel (DrawArrowhead's only SetPixel), as (x - 4, y) and colour.
+    // The pictures drawn dimmed (added onto the background), by name.
+    std::vector<std::string> Dimmed() const {
+        std::vector<std::string> names;
+        for (const CanvasCall& call : canvas.Calls()) {
+            if (call.op == "DrawPictureAdd" || call.op == "DrawPictureRotatedAdd") {
+                names.push_back(call.text);
+            }
+        }
+        return names;
+    }
+    size_t PictureCount() const {
+        return Calls("DrawPicture").size() + Calls("DrawPictureRotated").size() + Dimmed().size();
+    }
+    std::vector<std::tuple<int, int, int32_t>> Arrowheads() const {
+        std::vector<std::tuple<int, int, int32_t>> tips;
+        for (const CanvasCall* call : Calls("SetPixel")) {
+            tips.emplace_back(call->args[0] - 4, call->args[1], call->args[2]);
+        }
+        return tips;
     }
 };
 
