@@ -87,6 +87,15 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
                           ColorToPixel(brush.color));
     }
     text_->Draw(*target_, x, y, font, text);
+    if (font.underline) {
+        const int64_t baseline = int64_t{y} + text_->Ascent(font) + 1;
+        const int64_t right = std::min<int64_t>(int64_t{x} + TextWidth(text), INT32_MAX);
+        if (baseline < INT32_MAX) {
+            target_->FillRect({x, static_cast<int32_t>(baseline), static_cast<int32_t>(right),
+                               static_cast<int32_t>(baseline + 1)},
+                              ColorToPixel(font.color));
+        }
+    }
 }
 
 int Canvas::TextWidth(std::string_view text) {

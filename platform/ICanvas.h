@@ -31,6 +31,7 @@ struct Font {
     int size = 8;               // points; pixel size = size x 96 / 72
     bool bold = false;
     int32_t color = 0;
+    bool underline = false; // a one-pixel line under the text, in its colour
     friend bool operator==(const Font&, const Font&) = default;
 };
 

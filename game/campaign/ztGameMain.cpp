@@ -10,6 +10,33 @@
 
 namespace zt {
 
+namespace {
+
+constexpr int32_t kRedKey = 255;
+
+constexpr TWindowPicture kWindowPictures[] = {
+    {"map", "map"},
+    {"sidemenu1", "sidemenu"},
+    {"pmenu", "pmenu"},
+    {"plmenu", "plmenu"},
+    {"logs", "logs"},
+    {"pbmenu", "pbmenu"},
+    {"flmenu", "flmenu"},
+    {"commenu", "commenu"},
+    {"dse_menu", "dse_menu"},
+    {"combatmenu", "combat_menu"},
+    {"logeng", "logeng"},
+    {"dbmenu", "dbmenu"},
+    {"findastar", "findastar"},
+    {"tradescreen", "trade"},
+};
+
+} // namespace
+
+std::span<const TWindowPicture> WindowPictures() {
+    return kWindowPictures;
+}
+
 TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string CampaignFolder,
                      std::string SaveFolder, std::string Title)
     : CampaignFolder(std::move(CampaignFolder)), SaveFolder(std::move(SaveFolder)), Title(std::move(Title)),
@@ -26,6 +53,7 @@ TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string Campa
 
     // The lists exist with the controller; the loaders fill them in this order.
     CheckCampaignFolder();
+    LoadWindowPictures();
     LoadShipInfos();
     LoadWeapInfos();
     const TCampaignFile mapFile(parts_, StateFile("map"));
@@ -37,6 +65,7 @@ TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string Campa
     LoadRelations(mapFile);
     LoadDesigns(mapFile);
     LoadLogs(mapFile);
+    CreateButtons();
     LoadTriggers(TCampaignFile(parts_, StateFile("triggers")));
     LoadTrade(TCampaignFile(parts_, StateFile("trade")));
     LoadCharacters(TCampaignFile(parts_, StateFile("chars")));
@@ -58,27 +87,18 @@ TGameMain::TGameMain(const TGameParts& parts, IMainForm& form, std::string Campa
 
 TGameMain::~TGameMain() = default;
 
-void TGameMain::HitTest(int X, int Y, std::string& Name) const {
-    const uint8_t view = form_.CampaignView;
-    Name = Buttons.HitTest(
-        X, Y, [view](const TButton& b) { return b.Alpha > 100 && (b.Page == 0 || b.Page == view); });
+void TGameMain::LoadWindowPictures() {
+    for (const TWindowPicture& picture : kWindowPictures) {
+        LoadImage(parts_.DXImageListMG,
+                  parts_.File(parts_.Folder.GraphicsDir + std::string(picture.file) + ".img"), picture.name,
+                  kRedKey);
+    }
 }
 
 // Palettes mean nothing on a true-colour display.
 void TGameMain::Activate() {}
 
+// The trigger check, the clock and the simulation step come with the campaign's clock.
 void TGameMain::FrameBeforeDraw() {}
-
-void TGameMain::FrameDraw() {}
-
-bool TGameMain::KeyDown(uint16_t&, const ShiftState&) {
-    return false;
-}
-
-void TGameMain::CoursePickMouseDown(MouseButton, int, int) {}
-
-void TGameMain::MouseDown(int, int) {}
-
-void TGameMain::ApplyBattleOutcome(bool) {}
 
 } // namespace zt

@@ -10,16 +10,30 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace zt {
 
+class ICanvas;
 class IMainForm;
 class IniWriter;
 class TCampaignFile;
 struct TGameParts;
+
+// The 14 window pictures creation loads from the graphics folder, red-keyed: file and picture name.
+struct TWindowPicture {
+    std::string_view file;
+    std::string_view name;
+};
+std::span<const TWindowPicture> WindowPictures();
+
+// The word for a location's asteroid density 0 to 4; empty for any other value.
+std::string_view AsteroidDensityName(int32_t Asteroids);
 
 class TGameMain {
 public:
@@ -30,7 +44,7 @@ public:
               std::string Title);
     TGameMain(const TGameMain&) = delete;
     TGameMain& operator=(const TGameMain&) = delete;
-    ~TGameMain();
+    virtual ~TGameMain();
 
     TKeyedList<TLocation> Locations;
     TKeyedList<TFleet> Fleets;
@@ -139,25 +153,114 @@ public:
     void MakeFlightLocation(int FleetIndex);
     // The last location listing the fleet (exact name), or -1.
     int FindFleetLocation(int FleetIndex) const;
+    // The speed, and the speed buttons: the current one dimmed, so that it cannot be chosen again.
     void SetSpeed(int32_t NewSpeed);
+    // Closer to the player's fleet than Range.
+    bool FleetInRange(const TFleet& Fleet, int32_t Range) const;
+    bool LocationInRange(const TLocation& Location, int32_t Range) const;
     void CenterMapOn(int LocationIndex);
     void CenterMapOnPlayer();
 
+    // The screen's buttons (ztGameMainButtons.cpp), made once at creation in the order of the table, which
+    // is also the order of the hit test.
+    void CreateButtons();
+    void AddButton(int32_t X, int32_t Y, int32_t Width, int32_t Height, int32_t Alpha, int32_t FlashTime,
+                   std::string ImageName, std::string Name, uint8_t Page);
+    // The first button of page 0 or of the current view that holds the point strictly, is not flashing
+    // and is not dimmed; empty when none.
+    void HitTest(int X, int Y, std::string& Name) const;
+    // The first star, known location or flight whose box holds the point strictly; empty when none.
+    void HitTestLocation(int X, int Y, std::string& Name) const;
+
     void Activate();
     // The frame handler's campaign work: before the fade step (triggers, clock, simulation step), and
-    // after the back surface is cleared (scrolling, map, overlays, side panel, the view's window).
+    // after the back surface is cleared (ztGameMainFrame.cpp: scrolling, map, overlays, course line, side
+    // panel, the view's window). Each draw step runs on its own: what the data names but the game folder
+    // lacks is reported the first time and left out, and the rest of the frame is drawn.
     void FrameBeforeDraw();
     void FrameDraw();
+    // Direction 0 left, 1 right, 2 up, 3 down: the map picture moves the other way by 10.
+    void ScrollMap(uint8_t Direction);
+    void GoToFoundStar();
+    void DrawSidePanel();
 
-    // Input on screen 0, before the shell's own handling. KeyDown says whether the key's handling
-    // ends here (the three Ctrl+Alt debug keys); CoursePickMouseDown takes every click of view 7;
-    // MouseDown takes the other left clicks.
+    // The star map and its overlays (ztGameMainMap.cpp).
+    void DrawStarMap();
+    void DrawInterceptRanges();
+    void DrawSensorRanges();
+    void DrawFuelRange();
+    void DrawCoursePick();
+
+    // The information windows (ztGameMainSystem.cpp, ztGameMainWindows.cpp).
+    void DrawSystemInfo();
+    void LoadStarbasePicture(std::string_view ShipClass);
+    void DrawPlanetList();
+    void DrawFleetList();
+    void DrawPlanetMenu();
+    void DrawEncounterMenu();
+    void DrawLogBook();
+    void DrawEvent();
+    void DrawFindStar();
+
+    // Input on screen 0, before the shell's own handling (ztGameMainInput.cpp). KeyDown says whether the
+    // key's handling ends here (the three Ctrl+Alt debug keys); CoursePickMouseDown takes every click of
+    // view 7; MouseDown takes the other left clicks.
     bool KeyDown(uint16_t& Key, const ShiftState& Shift);
     void CoursePickMouseDown(MouseButton Button, int X, int Y);
     void MouseDown(int X, int Y);
+    // The ways into the windows that a button and a key share (ztGameMainActions.cpp): the star system
+    // (with its starbase picture; nothing while no location is selected), the log book from its first
+    // page, the player's fleet, and the database's first category.
+    void OpenSystemWindow();
+    void OpenLogBook();
+    void ShowPlayerFleet();
+    void OpenDatabase();
 
-    // The outcome of the battle just closed (NoBattle: none was fought).
-    void ApplyBattleOutcome(bool NoBattle);
+    // The operations of the windows still to come, which the input already calls. Until they are built
+    // they do nothing (OpenTrade answers false); they are virtual so that the input tests can see which
+    // of them an input calls.
+    // Dialogs (ztGameMainDialogs.cpp).
+    virtual void StartDialog(uint8_t Kind, std::string_view Name);
+    virtual void ChooseResponse(int Index);
+    virtual void DrawCommunication();
+    // Combat set-up and the battle's outcome (ztGameMainCombat.cpp); NoBattle: none was fought.
+    virtual void StartCombatSetup();
+    virtual bool AssignBattleSlot(int32_t& Slot, int32_t Index, bool Own);
+    virtual void ClearBattleSlot(int32_t& Slot, bool Own);
+    virtual void LaunchBattle();
+    virtual void DrawCombatSetup();
+    virtual void ApplyBattleOutcome(bool NoBattle);
+    // Trade, the fleet screen and logistics (ztGameMainTrade.cpp). Directions: 3 next, 2 previous.
+    virtual bool OpenTrade(uint8_t Kind, uint8_t Mode);
+    virtual void BuyBlueprint();
+    virtual void BuyShip();
+    virtual void SellShip();
+    virtual void SellFuel();
+    virtual void BuyFuel();
+    virtual void HireCrew();
+    virtual void TransferCrew(uint8_t Op);
+    virtual void TransferHull(uint8_t Op);
+    virtual void ScrollFleetShips(uint8_t Direction, uint8_t Own);
+    virtual void ScrollTradeShips(uint8_t Direction);
+    virtual void ScrollTradeBlueprints(uint8_t Direction);
+    virtual void ScrollDesigns(uint8_t Direction);
+    virtual void BuildShip();
+    virtual void ScrapShip();
+    virtual void DrawFleetInfo();
+    virtual void DrawLogistics();
+    virtual void DrawTrade();
+    // The player's fleet tanked up to its maximum fuel.
+    void RefuelFull();
+    // The database (ztGameMainDatabase.cpp).
+    virtual void OpenDatabaseCategory(uint8_t Category, int32_t Index);
+    virtual void ScrollDatabase(uint8_t Direction);
+    virtual void ShowFleetShipEntry(int32_t Index, uint8_t Own);
+    virtual void DrawDatabase();
+    // Landing and mining expeditions (ztGameMainExpeditions.cpp).
+    virtual void StartLanding();
+    virtual void StartMining();
+    virtual void DrawLanding();
+    virtual void DrawMining();
 
     // Saving (ztGameMainSave.cpp) into the slot of the saves index's section Section ("SAVE" + N, the
     // folder "save" + N below the saves folder): the four state files all or none, then the index entry.
@@ -170,13 +273,48 @@ public:
     void SaveCharacters(IniWriter& File) const;
     void SaveTriggers(IniWriter& File) const;
 
-    // Dimmed buttons are never hit, and a button of another view than the current one neither.
-    void HitTest(int X, int Y, std::string& Name) const;
-
 private:
     const TGameParts& parts_;
     IMainForm& form_;
     std::set<std::string> relationReported_; // lower-case race keys
+    std::set<std::string> drawReported_;     // what the frame's draw steps have reported
+    std::string starbaseLocation_;           // the location whose starbase picture was loaded last
+
+    void LoadWindowPictures();
+
+    // Drawing helpers (ztGameMainDraw.cpp). What fn throws is reported the first time its text comes
+    // up, and the frame goes on; a picture that is missing is left out the same way.
+    template <typename Fn> void Guard(Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportOnce(e.what());
+        }
+    }
+    void ReportOnce(const std::string& Text);
+    ICanvas& Canvas() const;
+    // Top-left corner at (X, Y), natural size; centred on (X, Y) at Width x Height.
+    void Place(std::string_view Picture, int32_t X, int32_t Y);
+    void Centre(std::string_view Picture, int32_t X, int32_t Y, int32_t Width, int32_t Height);
+    void DrawButtons(std::initializer_list<std::string_view> Names);
+    void SetAlpha(std::string_view Button, bool Enabled);
+    // Arial at Size points with a clear brush.
+    void SetFont(int Size, int32_t Color, bool Bold = false, bool Underline = false);
+    void Write(int32_t X, int32_t Y, const std::string& Text);
+    void Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    void Circle(int32_t X, int32_t Y, int32_t Radius);
+    // A point of the map in screen pixels: campaign coordinates plus MapX, MapY.
+    int32_t MapXOf(int32_t X) const;
+    int32_t MapYOf(int32_t Y) const;
+    // Where the fleet is headed: the destination location's point, else its destination point.
+    bool Destination(const TFleet& Fleet, int32_t& X, int32_t& Y) const;
+
+    // Input helpers (ztGameMainInput.cpp, ztGameMainActions.cpp).
+    bool AnyViewAction(const std::string& B);
+    void WindowAction(const std::string& B);
+    void LetterCommand(uint16_t Key);
+    void FindBoxKey(uint16_t Key);
+    bool HasSelectedLocation() const;
 
     // Loading (ztGameMainLoad.cpp, ztGameMainLoadState.cpp), in the order of creation.
     std::string CampaignFile(std::string_view Name) const; // data folder + campaign folder + name

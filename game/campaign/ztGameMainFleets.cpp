@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "common/IniFile.h"
 #include "game/core/GameParts.h"
+#include "game/core/basics.h"
 #include "platform/ErrorReporter.h"
 
 #include <algorithm>
@@ -70,9 +71,29 @@ int TGameMain::FindFleetLocation(int FleetIndex) const {
     return -1;
 }
 
-// The speed buttons' intensities come with the campaign screen's buttons.
 void TGameMain::SetSpeed(int32_t NewSpeed) {
     Speed = NewSpeed;
+    struct SpeedButton {
+        int32_t speed;
+        std::string_view name;
+    };
+    constexpr SpeedButton kSpeedButtons[] = {{0, "speed0"}, {1, "speed1"}, {5, "speed2"}, {10, "speed3"}};
+    for (const SpeedButton& b : kSpeedButtons) {
+        const int i = Buttons.IndexOf(b.name);
+        if (i >= 0) {
+            Buttons.Button(i).Alpha = b.speed == NewSpeed ? 100 : 255;
+        }
+    }
+}
+
+bool TGameMain::FleetInRange(const TFleet& Fleet, int32_t Range) const {
+    const TFleet& player = this->Fleet(0);
+    return Distance(Fleet.X, Fleet.Y, player.X, player.Y) < Range;
+}
+
+bool TGameMain::LocationInRange(const TLocation& Location, int32_t Range) const {
+    const TFleet& player = Fleet(0);
+    return Distance(Location.X, Location.Y, player.X, player.Y) < Range;
 }
 
 void TGameMain::CenterMapOn(int LocationIndex) {

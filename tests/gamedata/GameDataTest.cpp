@@ -513,6 +513,24 @@ TEST(GameData, CampaignAndBattleIconsHaveTheirBoxSizes) {
     }
 }
 
+// The campaign screen's window pictures at their sizes: the map exactly (the scroll limits rely on it),
+// the side panel to the screen's right edge, each window holding the texts, lists and buttons drawn on it.
+constexpr Box CampaignWindowBoxes[] = {
+    {"graphics\\map.img", 1754, 1200},    {"graphics\\sidemenu1.img", 154, 600},
+    {"graphics\\pmenu.img", 626, 290},    {"graphics\\plmenu.img", 626, 570},
+    {"graphics\\logs.img", 600, 290},     {"graphics\\pbmenu.img", 600, 290},
+    {"graphics\\flmenu.img", 600, 460},   {"graphics\\commenu.img", 600, 380},
+    {"graphics\\dse_menu.img", 240, 190}, {"graphics\\combatmenu.img", 600, 520},
+    {"graphics\\logeng.img", 420, 390},   {"graphics\\dbmenu.img", 600, 460},
+    {"graphics\\findastar.img", 300, 95}, {"graphics\\tradescreen.img", 610, 530},
+};
+
+TEST(GameData, CampaignWindowPicturesHaveTheirSizes) {
+    for (const Box& box : CampaignWindowBoxes) {
+        ExpectSize(box.file, box.width, box.height);
+    }
+}
+
 // The key colour the generator made each picture for, from its manifest: path (lower case, "/") -> key.
 std::map<std::string, std::string> ManifestKeys() {
     std::map<std::string, std::string> keys;
@@ -582,6 +600,9 @@ std::vector<Keyed> PicturesWithFixedKeys() {
     }
     for (const char* name : {"art1", "art2", "art3", "art4", "options", "selector", "lgui", "lgui_mask"}) {
         pictures.push_back({std::string("graphics\\") + name + ".img", Red});
+    }
+    for (const Box& window : CampaignWindowBoxes) {
+        pictures.push_back({window.file, Red});
     }
     return pictures;
 }

@@ -99,6 +99,36 @@ TEST_F(TextEngineTest, TextOutDrawsInsideItsCell) {
     EXPECT_GT(bottom, 20 + engine.Ascent(canvas.font) - 1); // the descenders of "g" go below the baseline
 }
 
+// An underlined text has one full row of its colour just below the baseline, as wide as the text.
+TEST_F(TextEngineTest, UnderlineIsOneRowBelowTheBaselineAsWideAsTheText) {
+    Surface surface(120, 40);
+    Canvas canvas(surface, &engine);
+    canvas.font = Arial(7);
+    canvas.font.color = RGB(130, 130, 130);
+    canvas.font.underline = true;
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.TextOut(10, 5, "Plantes :");
+    const int w = canvas.TextWidth("Plantes :");
+    const int row = 5 + engine.Ascent(canvas.font) + 1;
+    const uint32_t ink = ColorToPixel(RGB(130, 130, 130));
+    for (int x = 10; x < 10 + w; ++x) {
+        EXPECT_EQ(surface.At(x, row), ink) << x;
+    }
+    EXPECT_EQ(surface.At(9, row), 0u);
+    EXPECT_EQ(surface.At(10 + w, row), 0u);
+    canvas.font.underline = false;
+    Surface plain(120, 40);
+    Canvas other(plain, &engine);
+    other.font = canvas.font;
+    other.brush.style = BrushStyle::Clear;
+    other.TextOut(10, 5, "Plantes :");
+    int inked = 0;
+    for (int x = 10; x < 10 + w; ++x) {
+        inked += plain.At(x, row) == ink ? 1 : 0;
+    }
+    EXPECT_LT(inked, w); // without the style the row is not one line
+}
+
 TEST_F(TextEngineTest, SolidBrushFillsTheCellBehindTheText) {
     Surface surface(120, 40);
     Canvas canvas(surface, &engine);

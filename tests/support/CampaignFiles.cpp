@@ -64,6 +64,7 @@ void WriteCampaign(const TempGameFolder& game, std::string_view folder, const Ca
     WriteIfAny(game, dir + "trade.kvl", spec.trade);
     WriteIfAny(game, dir + "chars.kvl", spec.chars);
     WriteIfAny(game, dir + "desc.kvl", spec.desc);
+    game.WriteWindowPictures();
     game.WriteText("data/ships.kvl", spec.shipsData);
     game.WriteText("data/races.kvl", spec.racesData);
     std::set<std::string> written;

@@ -52,6 +52,14 @@ void TempGameFolder::WriteStartupFiles() const {
 
 void TempGameFolder::WriteSmallestCampaign(std::string_view folder) const {
     WriteText("data/" + std::string(folder) + "/map.kvl", SmallestCampaignMap);
+    WriteWindowPictures();
+}
+
+void TempGameFolder::WriteWindowPictures() const {
+    for (const char* file : {"map", "sidemenu1", "pmenu", "plmenu", "logs", "pbmenu", "flmenu", "commenu",
+                             "dse_menu", "combatmenu", "logeng", "dbmenu", "findastar", "tradescreen"}) {
+        WriteBitmap(std::string("graphics/") + file + ".img", 16, 16, 0x203040);
+    }
 }
 
 void TempGameFolder::CopyBuiltGameFolder() const {

@@ -40,8 +40,10 @@ public:
     // the battle backgrounds, the screens' pictures, the two music loops and the smallest tutorial
     // campaign. No list files.
     void WriteStartupFiles() const;
-    // The smallest campaign in data/<folder>/.
+    // The smallest campaign in data/<folder>/, and the campaign screen's window pictures it needs.
     void WriteSmallestCampaign(std::string_view folder = "tutorial") const;
+    // The 14 window pictures every campaign loads from graphics/, small and of one colour.
+    void WriteWindowPictures() const;
     // The built game folder in Dir(): data, saves and screenshots copied; pictures, sounds and fonts
     // linked file by file (the game only reads them, and writes replace a file rather than write into it).
     void CopyBuiltGameFolder() const;

@@ -119,12 +119,13 @@ private:
 };
 
 // The modules, in the order Main.cpp calls them.
-void RegisterBuiltinLists(Registry&); // the main form's four picture lists and its sound
-void RegisterShellScreens(Registry&); // intro, menu, credits, options, selector, dogfight set-up
-void RegisterSounds(Registry&);       // effects and music
-void RegisterShips(Registry&);        // data: ship sprites
-void RegisterRaces(Registry&);        // data: race logos and portraits
-void RegisterPlanets(Registry&);      // data: planets, planet sheet
-void RegisterBattle(Registry&);       // data: battle backgrounds, stars, asteroids, icons, animations
+void RegisterBuiltinLists(Registry&);    // the main form's four picture lists and its sound
+void RegisterShellScreens(Registry&);    // intro, menu, credits, options, selector, dogfight set-up
+void RegisterSounds(Registry&);          // effects and music
+void RegisterShips(Registry&);           // data: ship sprites
+void RegisterRaces(Registry&);           // data: race logos and portraits
+void RegisterPlanets(Registry&);         // data: planets, planet sheet
+void RegisterBattle(Registry&);          // data: battle backgrounds, stars, asteroids, icons, animations
+void RegisterCampaignScreens(Registry&); // the star map, the side panel and the campaign's windows
 
 } // namespace artgen

@@ -57,6 +57,25 @@ DrawFn Sign(bool plus) {
     };
 }
 
+// The campaign writes a black label on most of its buttons and list rows, so their face is pale glass:
+// a dark groove, a light face lit from above, a faint accent line at the top.
+void PaleKey(cairo_t* cr, double w, double h, double radius) {
+    RoundedRect(cr, 0, 0, w, h, radius);
+    cairo_set_source_rgb(cr, 0.02, 0.03, 0.05);
+    cairo_fill(cr);
+    RoundedRect(cr, 1, 1, w - 2, h - 2, radius - 0.5);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(face, 0, 0.78, 0.85, 0.91);
+    cairo_pattern_add_color_stop_rgb(face, 0.5, 0.64, 0.72, 0.8);
+    cairo_pattern_add_color_stop_rgb(face, 1, 0.52, 0.6, 0.69);
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    cairo_rectangle(cr, 2, 1, w - 4, 1);
+    SetColour(cr, Hex(palette::EdgeBright, 0.9));
+    cairo_fill(cr);
+}
+
 void Launch(cairo_t* cr, PictureContext& c) {
     const double cx = c.width / 2.0;
     const double r = cx - 1;
@@ -299,11 +318,8 @@ void RegisterBuiltinCampaign(Registry& reg) {
     for (int i = 0; i < 4; ++i) {
         Add(reg, "speed" + std::to_string(i), 24, 11, Key::Red, SpeedButton(i));
     }
-    Add(reg, "but_small", 101, 11, Key::Red, [](cairo_t* cr, PictureContext& c) {
-        ButtonStyle style;
-        style.radius = 2;
-        Button(cr, 0, 0, c.width, c.height, "", Look::Plain, style);
-    });
+    Add(reg, "but_small", 101, 11, Key::Red,
+        [](cairo_t* cr, PictureContext& c) { PaleKey(cr, c.width, c.height, 2); });
     Add(reg, "scroll_up", 236, 12, Key::Red,
         [](cairo_t* cr, PictureContext& c) { ScrollButton(cr, 0, 0, c.width, c.height, Direction::Up); });
     Add(reg, "scroll_down", 236, 12, Key::Red,
@@ -330,28 +346,23 @@ void RegisterBuiltinCampaign(Registry& reg) {
         cairo_stroke(cr);
     });
     Add(reg, "respond", 546, 11, Key::Black, [](cairo_t* cr, PictureContext& c) {
-        // A dark answer strip with a bright marker; the dialog writes its text over it.
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, c.width, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.22, 0.34);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.06, 0.1);
-        cairo_set_source(cr, p);
-        cairo_rectangle(cr, 0, 0, c.width, c.height);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        // An answer strip: the dialog writes the response in black over it.
+        PaleKey(cr, c.width, c.height, 2);
         SetColour(cr, Hex(palette::Accent));
-        cairo_rectangle(cr, 0, 0, 3, c.height);
-        cairo_fill(cr);
-        SetColour(cr, Hex(palette::Edge, 0.5));
-        cairo_rectangle(cr, 0, c.height - 1, c.width, 1);
+        cairo_rectangle(cr, 1, 1, 3, c.height - 2);
         cairo_fill(cr);
     });
     Add(reg, "but_small_res", 39, 11, Key::Black, [](cairo_t* cr, PictureContext& c) {
-        ButtonStyle style;
-        style.radius = 2;
-        Button(cr, 0, 0, c.width, c.height, "", Look::Plain, style);
-        SetColour(cr, Hex(palette::EdgeBright, 0.8));
-        cairo_rectangle(cr, 8, 5, c.width - 16, 1);
-        cairo_fill(cr);
+        // The fleet screen writes a crew or hull figure on it; a click moves all of it.
+        PaleKey(cr, c.width, c.height, 2);
+        SetColour(cr, Hex(0x2a3a50, 0.8));
+        for (const double x : {3.0, c.width - 6.0}) {
+            cairo_move_to(cr, x + (x < 10 ? 3 : 0), 3);
+            cairo_line_to(cr, x + (x < 10 ? 0 : 3), c.height / 2.0);
+            cairo_line_to(cr, x + (x < 10 ? 3 : 0), c.height - 3);
+        }
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
     });
     const char* icons[] = {"sb_icon", "der_icon", "bhole_icon", "whole_icon", "phenom_icon"};
     for (int i = 0; i < 5; ++i) {

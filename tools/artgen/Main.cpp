@@ -27,7 +27,7 @@ using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr void (*Modules[])(Registry&) = {
     RegisterBuiltinLists, RegisterShellScreens, RegisterSounds, RegisterShips,
-    RegisterRaces,        RegisterPlanets,      RegisterBattle,
+    RegisterRaces,        RegisterPlanets,      RegisterBattle, RegisterCampaignScreens,
 };
 
 struct Options {
