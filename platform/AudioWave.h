@@ -1,14 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 namespace zt {
 
-// Raises "Cannot open file %s" when the file cannot be read and "Wave is invalid" when it is no RIFF
-// wave that SDL can decode.
+// The one wave rule of every back end, so that a data set loads alike with and without a sound device:
+// a plain file of RIFF WAVE data ("RIFF", its size, "WAVE"), as the game's files are, that SDL's wave
+// decoder reads and that converts to the mixer's device format. The tag is checked before anything
+// decodes: SDL_mixer would otherwise decode OGG, FLAC, MP3 or AIFF data named ".wav" too.
+
+// Raises "Cannot open file %s" when the file cannot be read and "Wave is invalid" when it does not start
+// with the RIFF WAVE tag; returns its bytes.
+std::vector<uint8_t> ReadWaveFile(const std::filesystem::path& file);
+
+// The whole rule on a file's bytes: raises "Wave is invalid" for data the mixer would not load.
+void CheckWaveData(std::span<const uint8_t> data);
+
+// ReadWaveFile and CheckWaveData: what the back ends without a device check.
 void CheckWaveFile(const std::filesystem::path& file);
 
-// The file-open check alone, shared by the back ends.
+// The file-open check alone.
 void CheckReadable(const std::filesystem::path& file);
+
+// The format the mixer opens its device in (44.1 kHz, 16-bit, stereo), which every clip converts to.
+struct MixerFormat {
+    int frequency;
+    uint16_t format; // SDL's audio format code
+    int channels;
+};
+MixerFormat MixerDeviceFormat();
 
 } // namespace zt
