@@ -85,7 +85,7 @@ MixerAudio::~MixerAudio() {
 }
 
 AudioBackend::ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
-    // The bytes that passed the tag check are the ones decoded.
+    // The bytes that passed the rule are the ones decoded.
     const std::vector<uint8_t> data = ReadWaveFile(file);
     SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     Mix_Chunk* chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);

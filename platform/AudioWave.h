@@ -9,17 +9,18 @@ namespace zt {
 
 // The one wave rule of every back end, so that a data set loads alike with and without a sound device:
 // a plain file of RIFF WAVE data ("RIFF", its size, "WAVE"), as the game's files are, that SDL's wave
-// decoder reads and that converts to the mixer's device format. The tag is checked before anything
-// decodes: SDL_mixer would otherwise decode OGG, FLAC, MP3 or AIFF data named ".wav" too.
+// decoder reads and that converts to the mixer's device format within 1 GiB. The tag is checked before
+// anything decodes: SDL_mixer would otherwise decode OGG, FLAC, MP3, AIFF or voice data named ".wav".
 
-// Raises "Cannot open file %s" when the file cannot be read and "Wave is invalid" when it does not start
-// with the RIFF WAVE tag; returns its bytes.
+// The whole rule: raises "Cannot open file %s" when the file cannot be read and "Wave is invalid" when
+// it breaks the rule. Returns the bytes to decode: the file's, with every chunk's length cut to what the
+// file holds (the decoder allocates the length claimed first, and decodes only what is there).
 std::vector<uint8_t> ReadWaveFile(const std::filesystem::path& file);
 
-// The whole rule on a file's bytes: raises "Wave is invalid" for data the mixer would not load.
+// The rule on a file's bytes.
 void CheckWaveData(std::span<const uint8_t> data);
 
-// ReadWaveFile and CheckWaveData: what the back ends without a device check.
+// ReadWaveFile without the bytes: what the back ends without a device check.
 void CheckWaveFile(const std::filesystem::path& file);
 
 // The file-open check alone.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,27 @@ std::string BigEndian(uint32_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
     return out;
+}
+
+// A copy with a 32-bit little-endian field replaced.
+std::string Patched(std::string bytes, std::size_t at, uint32_t value) {
+    std::string field;
+    for (int i = 0; i < 4; ++i) {
+        field.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+    return bytes.replace(at, field.size(), field);
+}
+
+// The most address space the process has held, which a claim allocated but never touched raises too.
+long VirtualPeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmPeak:", 0) == 0) {
+            return std::stol(line.substr(7));
+        }
+    }
+    return 0;
 }
 
 // 64 frames of 16-bit mono silence at 22050 Hz as AIFF: a format SDL_mixer decodes, but not a wave.
@@ -84,12 +106,19 @@ TEST(SoundMixer, EveryBackEndTakesTheSameFiles) {
         {"empty.wav", "", false},
         {"riff-only.wav", "RIFF", false},
         {"rifx.wav", "RIFX" + wave.substr(4), false},
+        // A data chunk claiming 4 GB in a 172-byte file loads what the file holds, without the decoder
+        // allocating the claim first.
+        {"claims-more.wav", Patched(wave, 40, 0xFFFFFF87), true},
+        // 4000 bytes at 1 Hz asked the mixer for a 1.4 GB conversion buffer; past 1 GiB a wave is refused
+        // (a little larger, the mixer's count overflowed and it refused what the others took).
+        {"one-hertz.wav", Patched(Patched(test::WaveBytes(2000), 24, 1), 28, 2), false},
     };
     auto mixer = OpenAudio();
     ASSERT_STREQ(mixer->Name(), "mixer");
     NullAudio null;
     RecordingAudio recording;
     const std::vector<AudioBackend*> backends = {mixer.get(), &null, &recording};
+    const long peakBefore = VirtualPeakKilobytes();
     for (const Case& c : cases) {
         const auto file = folder.Write(c.name, c.bytes);
         for (AudioBackend* backend : backends) {
@@ -102,6 +131,7 @@ TEST(SoundMixer, EveryBackEndTakesTheSameFiles) {
             EXPECT_EQ(error, c.loads ? "" : "Wave is invalid") << c.name << " on " << backend->Name();
         }
     }
+    EXPECT_LT(VirtualPeakKilobytes() - peakBefore, 512 * 1024) << "address space reserved for the claims";
 }
 
 } // namespace
