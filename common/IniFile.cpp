@@ -59,10 +59,13 @@ Classified Classify(std::string_view raw) {
     return {LineKind::Entry, std::move(key)};
 }
 
-// A value reads the way a name does (a lone carriage return is a blank, as it is written), cut to length.
+// A value reads the way a name does (a lone carriage return is a blank, as it is written), cut to length
+// with no blanks left at the cut, which would not survive being written and read again.
 std::string ValueOf(std::string_view raw) {
     std::string value = IniName(raw.substr(raw.find('=') + 1));
-    value.resize(std::min(value.size(), kMaxValueLength));
+    if (value.size() > kMaxValueLength) {
+        value = IniName(std::string_view(value).substr(0, kMaxValueLength));
+    }
     return value;
 }
 

@@ -18,7 +18,9 @@ namespace zt::fuzz {
 [[noreturn]] inline void Fail(std::string_view what, std::string_view detail = {}) {
     std::fprintf(stderr, "\nfinding: %.*s\n", static_cast<int>(what.size()), what.data());
     if (!detail.empty()) {
-        std::fprintf(stderr, "  at: \"%.*s\"\n", static_cast<int>(detail.size()), detail.data());
+        std::fputs("  at: \"", stderr);
+        std::fwrite(detail.data(), 1, detail.size(), stderr); // NUL bytes and all
+        std::fprintf(stderr, "\" (%zu bytes)\n", detail.size());
     }
     std::abort();
 }

@@ -50,20 +50,21 @@ Model Read(const IniFile& ini) {
     Model model;
     std::set<std::string> sections;
     for (const std::string& name : ini.ReadSections()) {
-        Require(OneTrimmedLine(name), "a section name holds a line break or outer blanks");
+        Require(OneTrimmedLine(name), "a section name holds a line break or outer blanks", name);
         if (!sections.insert(zt::LowerAscii(name)).second) {
             continue;
         }
         Section section{name, {}};
         std::set<std::string> keys;
         for (const std::string& key : ini.ReadSection(name)) {
-            Require(!key.empty() && OneTrimmedLine(key), "a key is empty or holds a line break or blanks");
+            Require(!key.empty() && OneTrimmedLine(key), "a key is empty or holds a line break or blanks",
+                    key);
             if (!keys.insert(zt::LowerAscii(key)).second) {
                 continue;
             }
             std::string value = ini.ReadString(name, key, "?");
             Require(value.size() <= kMaxValue && OneTrimmedLine(value),
-                    "a value is too long or not one line");
+                    "a value is too long or not one trimmed line", value);
             Require(ini.ValueExists(name, key), "a listed key does not exist");
             (void)ini.ReadInteger(name, key, 0);
             (void)ini.ReadFloat(name, key, 0);
@@ -103,10 +104,10 @@ bool Write(IniFile& ini, const std::string& section, const std::string& key, con
     return true;
 }
 
+// Trimmed, one line, cut at 2047 characters without blanks at the cut.
 std::string AsRead(const std::string& value) {
-    std::string read = zt::IniName(value);
-    read.resize(std::min(read.size(), kMaxValue));
-    return read;
+    const std::string read = zt::IniName(value);
+    return read.size() > kMaxValue ? zt::IniName(std::string_view(read).substr(0, kMaxValue)) : read;
 }
 
 } // namespace
@@ -153,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!Write(ini, section, key, value)) {
             continue;
         }
-        Require(ini.ReadString(section, key, "?") == AsRead(value), "a written value reads differently");
+        Require(ini.ReadString(section, key, "?") == AsRead(value), "a written value reads differently",
+                ini.ReadString(section, key, "?"));
         expected[{zt::LowerAscii(zt::IniName(section)), zt::LowerAscii(zt::IniName(key))}] = {
             {key, AsRead(value)}, section};
     }

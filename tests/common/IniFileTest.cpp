@@ -160,6 +160,12 @@ TEST(IniFileRead, ValuesAreCutAt2047Characters) {
     const IniFile ini = OneValue(value);
     EXPECT_EQ(ini.ReadString("S", "k", ""), std::string(2047, 'x'));
     EXPECT_EQ(OneValue(std::string(2047, 'y')).ReadString("S", "k", ""), std::string(2047, 'y'));
+    // Blanks where the cut falls are trimmed too: written back, they would be gone.
+    const std::string cutInBlanks = std::string(2040, 'z') + std::string(20, ' ') + "end";
+    IniFile rewritten = OneValue(cutInBlanks);
+    EXPECT_EQ(rewritten.ReadString("S", "k", ""), std::string(2040, 'z'));
+    rewritten.WriteString("S", "k", rewritten.ReadString("S", "k", ""));
+    EXPECT_EQ(IniFile::FromText(rewritten.Text()).ReadString("S", "k", ""), std::string(2040, 'z'));
 }
 
 TEST(IniFileRead, MissingOrUnreadableFileIsEmpty) {
