@@ -108,6 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             "the picture's size is not the header's");
     Require(peak <= kSlack + kBytesPerPixel * image.Width() * int64_t{image.Height()},
             "more memory than the picture needs");
+    // The writer's round trip on pictures of up to a million pixels: larger ones (run-length coded files
+    // of a few bytes) would spend the run in instrumented copying.
+    if (int64_t{image.Width()} * image.Height() > (int64_t{1} << 20)) {
+        return 0;
+    }
     const std::vector<uint8_t> encoded = zt::Bitmap::Encode(image);
     Require(zt::Bitmap::LoadFromMemory(encoded) == image, "the picture does not survive the game's writer");
     return 0;
