@@ -2,10 +2,12 @@
 #include "common/Text.h"
 
 #include "common/Error.h"
+#include "common/FileReplace.h"
+#include "common/IniNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <stdexcept>
@@ -32,7 +34,7 @@ enum class LineKind { Other, Header, Entry };
 
 struct Classified {
     LineKind kind = LineKind::Other;
-    std::string_view name; // section name or key, trimmed
+    std::string name; // section name or key, an IniName
 };
 
 // Blank lines, comments (";") and lines without "=" belong to no key.
@@ -43,27 +45,31 @@ Classified Classify(std::string_view raw) {
     }
     if (text.front() == '[') {
         if (const auto close = text.rfind(']'); close != std::string_view::npos) {
-            return {LineKind::Header, Trim(text.substr(1, close - 1))};
+            return {LineKind::Header, IniName(text.substr(1, close - 1))};
         }
     }
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) {
         return {};
     }
-    const std::string_view key = Trim(text.substr(0, equals));
+    std::string key = IniName(text.substr(0, equals));
     if (key.empty()) {
         return {};
     }
-    return {LineKind::Entry, key};
+    return {LineKind::Entry, std::move(key)};
 }
 
-std::string_view ValueOf(std::string_view raw) {
-    const auto equals = raw.find('=');
-    std::string_view value = Trim(raw.substr(equals + 1));
-    return value.substr(0, kMaxValueLength);
+// A value reads the way a name does (a lone carriage return is a blank, as it is written), cut to length
+// with no blanks left at the cut, which would not survive being written and read again.
+std::string ValueOf(std::string_view raw) {
+    std::string value = IniName(raw.substr(raw.find('=') + 1));
+    if (value.size() > kMaxValueLength) {
+        value = IniName(std::string_view(value).substr(0, kMaxValueLength));
+    }
+    return value;
 }
 
-// A line break inside a name or value would split the line; it becomes a blank.
+// A line break inside a value would split the line; it becomes a blank.
 std::string OneLine(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -198,19 +204,19 @@ void IniFile::Parse(std::string_view text) {
 // Indexes the line just appended to lines_.
 void IniFile::AddLine(std::string_view raw) {
     const std::size_t at = lines_.size() - 1;
-    const Classified line = Classify(raw);
+    Classified line = Classify(raw);
     if (line.kind == LineKind::Header) {
-        sections_.push_back({std::string(line.name), at, {}, {}});
-        firstSection_.try_emplace(LowerAscii(line.name), sections_.size() - 1);
+        firstSection_.try_emplace(LowerAscii(line.name), sections_.size());
+        sections_.push_back({std::move(line.name), at, {}, {}});
     } else if (line.kind == LineKind::Entry && !sections_.empty()) {
         Section& section = sections_.back();
-        section.entries.push_back({std::string(line.name), at});
-        section.firstEntry.try_emplace(LowerAscii(line.name), section.entries.size() - 1);
+        section.firstEntry.try_emplace(LowerAscii(line.name), section.entries.size());
+        section.entries.push_back({std::move(line.name), at});
     }
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
-    const auto it = firstSection_.find(LowerAscii(Trim(section)));
+    const auto it = firstSection_.find(LowerAscii(IniName(section)));
     return it == firstSection_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -219,13 +225,13 @@ const IniFile::Entry* IniFile::FindEntry(std::string_view section, std::string_v
     if (found == nullptr) {
         return nullptr;
     }
-    const auto it = found->firstEntry.find(LowerAscii(Trim(key)));
+    const auto it = found->firstEntry.find(LowerAscii(IniName(key)));
     return it == found->firstEntry.end() ? nullptr : &found->entries[it->second];
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
     const Entry* entry = FindEntry(section, key);
-    return std::string(entry == nullptr ? def.substr(0, kMaxValueLength) : ValueOf(lines_[entry->line].raw));
+    return entry == nullptr ? std::string(def.substr(0, kMaxValueLength)) : ValueOf(lines_[entry->line].raw);
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
@@ -246,7 +252,8 @@ double IniFile::ReadFloat(std::string_view section, std::string_view key, double
     if (entry == nullptr) {
         return def;
     }
-    std::string_view text = ValueOf(lines_[entry->line].raw);
+    const std::string written = ValueOf(lines_[entry->line].raw);
+    std::string_view text = written;
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -312,8 +319,9 @@ void IniFile::InsertLine(std::size_t at, Line line) {
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string name = OneLine(Trim(section));
-    const std::string keyName = OneLine(Trim(key));
+    const std::string name = IniName(section);
+    const std::string keyName = IniName(key);
+    CheckIniKey(path_.string(), name, keyName); // before anything changes
     const std::string text = OneLine(value);
     const std::string lowerName = LowerAscii(name);
     const std::string lowerKey = LowerAscii(keyName);
@@ -374,82 +382,11 @@ std::string IniFile::Text() const {
     return text;
 }
 
-namespace {
-
-// A file descriptor closed on every path out.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes `text` to a new file beside `target` and renames it over `target`; false when any step fails,
-// in which case `target` is as it was.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view text) {
-    const std::string base = target.string();
-    std::string temporary;
-    int fd = -1;
-    auto tag = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-               (static_cast<uint64_t>(::getpid()) << 32U);
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt, tag = tag * 6364136223846793005ULL + 1) {
-        temporary = base + ".tmp" + std::to_string(tag % 1000000007ULL);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    FileHandle file(fd);
-    struct stat old {};
-    if (::stat(base.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(file.Get(), old.st_mode & 07777); // keep the old file's permissions
-    }
-    const bool written = WriteAll(file.Get(), text) && ::fsync(file.Get()) == 0;
-    if (!file.Close() || !written || ::rename(temporary.c_str(), base.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void IniFile::UpdateFile() const {
     if (path_.empty()) {
         throw std::logic_error("IniFile::UpdateFile on a file made from text");
     }
-    if (unreadable_ || !ReplaceFile(path_, Text())) {
+    if (unreadable_ || !ReplaceFileWhole(path_, Text())) {
         throw Error(FormatMessage("Unable to write to %s", path_.string()));
     }
 }

@@ -10,10 +10,11 @@
 namespace zt {
 
 // INI text as the game's data files and "config.ini" use it: sections and keys without regard to case,
-// first match wins, values trimmed and at most 2047 characters, no inline comments, integers decimal or
-// hexadecimal after "0x" or "$" within 32 bits (anything else gives the default), booleans as integers
-// written "1"/"0". A missing file reads as empty. Writes change the text in memory, keeping every other
-// line byte for byte; UpdateFile() replaces the file atomically.
+// first match wins, names and values trimmed (a line break or lone carriage return in them is a blank,
+// see IniNames.h), values at most 2047 characters, no inline comments, integers decimal or hexadecimal
+// after "0x" or "$" within 32 bits (anything else gives the default), booleans as integers written
+// "1"/"0". A missing file reads as empty. Writes change the text in memory, keeping every other line byte
+// for byte; UpdateFile() replaces the file atomically.
 class IniFile {
 public:
     IniFile() = default;
@@ -39,11 +40,13 @@ public:
     };
     std::vector<KeyValue> ReadSectionLines(std::string_view section) const;
 
+    // A key that would not read back as itself (IsWritableIniKey) raises zt::Error naming the file, the
+    // section and the key, and nothing changes.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the text to a temporary file beside the path and renames it over the file.
+    // Writes the text to a temporary file beside the path and renames it over the file (ReplaceFileWhole).
     // Raises zt::Error("Unable to write to <path>") when that fails, or when the file was there but could
     // not be read (writing would lose its other lines); the old file is then untouched.
     void UpdateFile() const;

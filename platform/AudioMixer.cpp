@@ -13,8 +13,6 @@
 namespace zt {
 namespace {
 
-constexpr int Frequency = 44100;
-constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
 constexpr int FirstChannels = 16;
 
@@ -51,7 +49,8 @@ bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Stereo, BufferFrames) != 0) {
+    const MixerFormat device = MixerDeviceFormat();
+    if (Mix_OpenAudio(device.frequency, device.format, device.channels, BufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -86,8 +85,10 @@ MixerAudio::~MixerAudio() {
 }
 
 AudioBackend::ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
-    CheckReadable(file);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    // The bytes that passed the rule are the ones decoded.
+    const std::vector<uint8_t> data = ReadWaveFile(file);
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    Mix_Chunk* chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
     if (chunk == nullptr) {
         throw Error("Wave is invalid");
     }

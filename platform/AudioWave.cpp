@@ -4,9 +4,92 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace zt {
+namespace {
+
+// Over 25 minutes at the device's format for the longest conversions, under the int the mixer counts in;
+// a wave of a few kilobytes at 1 Hz would otherwise ask for gigabytes.
+constexpr int64_t kMaxConversionBytes = int64_t{1} << 30;
+
+Error InvalidWave() {
+    return Error("Wave is invalid");
+}
+
+bool HasRiffWaveTag(std::span<const uint8_t> data) {
+    constexpr std::string_view kRiff = "RIFF";
+    constexpr std::string_view kWave = "WAVE";
+    return data.size() >= 12 && std::equal(kRiff.begin(), kRiff.end(), data.begin()) &&
+           std::equal(kWave.begin(), kWave.end(), data.begin() + 8);
+}
+
+// SDL's decoder allocates what a chunk claims before it reads what the file holds (4 GB for a data chunk
+// of a 164-byte file) and then decodes only what is there. Claims cut to the bytes the file holds decode
+// the same, without the allocation.
+void CutChunksToTheFile(std::vector<uint8_t>& data) {
+    std::size_t at = 12;
+    while (data.size() - at >= 8) {
+        const std::size_t field = at + 4;
+        uint32_t length = 0;
+        for (int i = 3; i >= 0; --i) {
+            length = (length << 8) | data[field + static_cast<std::size_t>(i)];
+        }
+        const std::size_t holds = data.size() - at - 8;
+        if (length > holds) {
+            length = static_cast<uint32_t>(holds);
+            for (std::size_t i = 0; i < 4; ++i) {
+                data[field + i] = static_cast<uint8_t>(length >> (8 * i));
+            }
+        }
+        // Chunks start on even offsets.
+        at += 8 + std::size_t{length} + (length & 1U);
+        if (at > data.size()) {
+            break;
+        }
+    }
+}
+
+// The bytes the decoder is given: the tag checked, every chunk within the file.
+std::vector<uint8_t> Prepared(std::vector<uint8_t> data) {
+    if (!HasRiffWaveTag(data)) {
+        throw InvalidWave();
+    }
+    CutChunksToTheFile(data);
+    return data;
+}
+
+void CheckDecodes(std::span<const uint8_t> data) {
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    if (stream == nullptr) {
+        throw InvalidWave();
+    }
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+        throw InvalidWave();
+    }
+    SDL_FreeWAV(samples);
+    // The mixer converts every clip to its device's format in one buffer of the decoded length times
+    // the converter's multiple, counted in an int; it refuses what it cannot convert.
+    const MixerFormat device = MixerDeviceFormat();
+    SDL_AudioCVT convert{};
+    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, device.format,
+                                         static_cast<Uint8>(device.channels), device.frequency);
+    if (needed < 0 || (needed > 0 && int64_t{length} * convert.len_mult > kMaxConversionBytes)) {
+        throw InvalidWave();
+    }
+}
+
+} // namespace
+
+MixerFormat MixerDeviceFormat() {
+    return {44100, AUDIO_S16SYS, 2};
+}
 
 void CheckReadable(const std::filesystem::path& file) {
     std::error_code ec;
@@ -16,15 +99,29 @@ void CheckReadable(const std::filesystem::path& file) {
     }
 }
 
-void CheckWaveFile(const std::filesystem::path& file) {
+std::vector<uint8_t> ReadWaveFile(const std::filesystem::path& file) {
     CheckReadable(file);
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &format, &data, &length) == nullptr) {
-        throw Error("Wave is invalid");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> data;
+    try {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw Error(FormatMessage(CannotOpenFile, file.string()));
     }
-    SDL_FreeWAV(data);
+    if (in.bad()) {
+        throw Error(FormatMessage(CannotOpenFile, file.string()));
+    }
+    data = Prepared(std::move(data));
+    CheckDecodes(data);
+    return data;
+}
+
+void CheckWaveData(std::span<const uint8_t> data) {
+    CheckDecodes(Prepared({data.begin(), data.end()}));
+}
+
+void CheckWaveFile(const std::filesystem::path& file) {
+    (void)ReadWaveFile(file);
 }
 
 } // namespace zt

@@ -25,24 +25,60 @@ void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     }
 }
 
-int64_t ReadLittleEndian(std::span<const uint8_t> data, size_t at, int bytes) {
-    uint64_t value = 0;
+// A missing byte reads as 0, as it does for SDL's decoder at the end of the data.
+uint32_t ReadUnsigned(std::span<const uint8_t> data, size_t at, int bytes) {
+    uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) {
-        value = (value << 8) | data[at + static_cast<size_t>(i)];
+        const size_t byte = at + static_cast<size_t>(i);
+        value = (value << 8) | (byte < data.size() ? data[byte] : 0U);
     }
-    return bytes == 4 ? static_cast<int32_t>(value) : static_cast<int16_t>(value);
+    return value;
 }
 
-// A header may claim any size; refuse what no picture of the game comes near before SDL allocates it.
+// What the header claims, read as SDL's decoder reads it: the old 12-byte header has unsigned 16-bit
+// dimensions, every later one signed 32-bit; a negative height means rows top first.
+struct HeaderClaim {
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t bitsPerPixel = 0;
+    bool runLength = false; // RLE8 or RLE4, which can be far smaller than the picture
+};
+
+HeaderClaim ReadClaim(std::span<const uint8_t> data) {
+    constexpr uint32_t kRle8 = 1;
+    constexpr uint32_t kRle4 = 2;
+    HeaderClaim claim;
+    if (ReadUnsigned(data, 14, 4) == 12) {
+        claim.width = ReadUnsigned(data, 18, 2);
+        claim.height = ReadUnsigned(data, 20, 2);
+        claim.bitsPerPixel = ReadUnsigned(data, 24, 2);
+        return claim;
+    }
+    claim.width = static_cast<int32_t>(ReadUnsigned(data, 18, 4));
+    claim.height = static_cast<int32_t>(ReadUnsigned(data, 22, 4));
+    claim.bitsPerPixel = ReadUnsigned(data, 28, 2);
+    const uint32_t compression = ReadUnsigned(data, 30, 4);
+    claim.runLength = compression == kRle8 || compression == kRle4;
+    return claim;
+}
+
+// A header may claim any size; refuse what no picture of the game comes near, and rows the data cannot
+// hold, before SDL allocates (and clears) the picture only to find the data too short.
 bool PlausibleSize(std::span<const uint8_t> data) {
     constexpr int64_t kMaxPixels = int64_t{1} << 26;
-    const int64_t headerSize = ReadLittleEndian(data, 14, 4);
-    const int fieldBytes = headerSize == 12 ? 2 : 4;
-    const int64_t width = ReadLittleEndian(data, 18, fieldBytes);
-    const int64_t height = ReadLittleEndian(data, 18 + static_cast<size_t>(fieldBytes), fieldBytes);
-    const int64_t w = width < 0 ? -width : width;
-    const int64_t h = height < 0 ? -height : height;
-    return w > 0 && h > 0 && w * h <= kMaxPixels;
+    const HeaderClaim claim = ReadClaim(data);
+    const int64_t w = claim.width < 0 ? -claim.width : claim.width;
+    const int64_t h = claim.height < 0 ? -claim.height : claim.height;
+    if (w <= 0 || h <= 0 || w * h > kMaxPixels) {
+        return false;
+    }
+    if (claim.runLength) {
+        return true;
+    }
+    // Rows are padded to four bytes; the last one's padding may be missing.
+    const int64_t rowBytes = (w * claim.bitsPerPixel + 7) / 8;
+    const int64_t stride = (w * claim.bitsPerPixel + 31) / 32 * 4;
+    return (h - 1) * stride + rowBytes <= static_cast<int64_t>(data.size());
 }
 
 } // namespace

@@ -7,6 +7,7 @@ ZT_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-liberation
   libcairo2-dev qt6-base-dev libgtest-dev libgmock-dev
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 # apt-get with its arguments; while another package tool holds the package lock it waits (up to ten

@@ -59,6 +59,23 @@ TEST(ColorNames, AnythingElseRaisesTheConversionError) {
             EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' is not a valid integer value");
         }
     }
+    // A NUL byte in the data cut the message short at it; it shows as "\0".
+    struct Case {
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {std::string("$FF\0x", 5), "'$FF\\0x' is not a valid integer value"},
+        {std::string("\0", 1), "'\\0' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        try {
+            zt::StringToColor(c.text);
+            ADD_FAILURE() << "no error for " << c.shown;
+        } catch (const zt::Error& error) {
+            EXPECT_STREQ(error.what(), c.shown);
+        }
+    }
 }
 
 } // namespace

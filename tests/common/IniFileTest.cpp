@@ -3,6 +3,7 @@
 #include "common/Rng.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -159,6 +160,12 @@ TEST(IniFileRead, ValuesAreCutAt2047Characters) {
     const IniFile ini = OneValue(value);
     EXPECT_EQ(ini.ReadString("S", "k", ""), std::string(2047, 'x'));
     EXPECT_EQ(OneValue(std::string(2047, 'y')).ReadString("S", "k", ""), std::string(2047, 'y'));
+    // Blanks where the cut falls are trimmed too: written back, they would be gone.
+    const std::string cutInBlanks = std::string(2040, 'z') + std::string(20, ' ') + "end";
+    IniFile rewritten = OneValue(cutInBlanks);
+    EXPECT_EQ(rewritten.ReadString("S", "k", ""), std::string(2040, 'z'));
+    rewritten.WriteString("S", "k", rewritten.ReadString("S", "k", ""));
+    EXPECT_EQ(IniFile::FromText(rewritten.Text()).ReadString("S", "k", ""), std::string(2040, 'z'));
 }
 
 TEST(IniFileRead, MissingOrUnreadableFileIsEmpty) {
@@ -237,6 +244,84 @@ TEST(IniFileWrite, LineBreaksInAValueCannotSplitTheLine) {
     EXPECT_EQ(ini.ReadSection("S"), Names{"k"});
 }
 
+// A lone carriage return reads as the blank it is written as, in names and values alike, so text read
+// and written back reads the same; a name is looked up the way it is written.
+TEST(IniFileWrite, ALoneCarriageReturnIsABlankOnReadingAndWriting) {
+    struct Case {
+        const char* text; // the file
+        const char* section;
+        const char* key;
+        const char* value; // as read
+    };
+    const Case cases[] = {
+        {"[S]\nk=a\rb\n", "S", "k", "a b"},  {"[S]\r\nk=a\r\rb\r\n", "S", "k", "a  b"},
+        {"[S]\nk=\ra\r\n", "S", "k", "a"},   {"[S]\na\rb=1\n", "S", "a b", "1"},
+        {"[S]\na\rb=1\n", "S", "a\rb", "1"}, {"[S]\na\rb=1\n", "S", "a\nb", "1"},
+        {"[a\rb]\nk=2\n", "a b", "k", "2"},  {"[a\rb]\nk=2\n", "a\rb", "k", "2"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini = IniFile::FromText(c.text);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "?"), c.value) << c.text;
+        ini.WriteString(c.section, c.key, ini.ReadString(c.section, c.key, "?"));
+        const IniFile reread = IniFile::FromText(ini.Text());
+        EXPECT_EQ(reread.ReadString(c.section, c.key, "?"), c.value) << c.text;
+        EXPECT_EQ(reread.ReadSections(), ini.ReadSections()) << c.text;
+    }
+    IniFile written;
+    written.WriteString("a\rb", "c\rd", "e\rf");
+    written.WriteString("S", "x\ny", "1");
+    EXPECT_EQ(written.Text(), "[a b]\nc d=e f\n\n[S]\nx y=1\n");
+    EXPECT_EQ(written.ReadString("a\rb", "c\rd", "?"), "e f");
+    EXPECT_EQ(written.ReadString("S", "x\ny", "?"), "1");
+    EXPECT_EQ(IniFile::FromText(written.Text()).ReadString("a b", "c d", "?"), "e f");
+}
+
+// A key that would read back as no key, a comment, a section header or another key is refused with an
+// error naming file, section and key, and nothing is written: before, a key "[A" with the value "]"
+// became a section on the next read and the keys after it left their section.
+TEST(IniFileWrite, KeysThatWouldChangeTheFilesStructureAreRefused) {
+    TempFolder dir{"zt-ini"};
+    const auto path = dir.Write("battle.kvl", "[MISC]\nTOTAL_SHIPS=2\n");
+    struct Case {
+        const char* key;
+        const char* named; // the key as the error names it
+    };
+    const Case cases[] = {
+        {"", ""},       {"  \t ", ""}, {"\r\n", ""},   {"[A", "[A"}, {" [A ", "[A"},
+        {"\n[A", "[A"}, {";A", ";A"},  {"a=b", "a=b"}, {"=", "="},   {" = ", "="},
+    };
+    for (const auto& c : cases) {
+        IniFile ini(path);
+        const std::string before = ini.Text();
+        try {
+            ini.WriteString("Misc", c.key, "]");
+            ADD_FAILURE() << "written: '" << c.key << "'";
+        } catch (const zt::Error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot write key '" + std::string(c.named) + "' in section 'Misc' of " +
+                          path.string() + ": a key must not be empty, start with '[' or ';', or hold '='");
+        }
+        EXPECT_EQ(ini.Text(), before) << c.key;
+        EXPECT_THROW(ini.WriteInteger("NEW", c.key, 1), zt::Error) << c.key;
+        EXPECT_EQ(ini.Text(), before) << c.key;
+        EXPECT_FALSE(ini.SectionExists("NEW")) << c.key;
+    }
+    IniFile inMemory;
+    EXPECT_THROW(inMemory.WriteString("S", "[A", "]"), zt::Error);
+    EXPECT_EQ(inMemory.Text(), "");
+    // A key read from a line without "]" starts with "[": it reads, but writing it could make a header.
+    IniFile read = IniFile::FromText("[S]\n[A=1\nB=2\n");
+    EXPECT_EQ(read.ReadString("S", "[A", "?"), "1");
+    EXPECT_THROW(read.WriteString("S", "[A", "]"), zt::Error);
+    EXPECT_EQ(IniFile::FromText(read.Text()).ReadString("S", "B", "?"), "2");
+    // What is allowed: any other character, and "[" or ";" after the first.
+    IniFile fine;
+    for (const char* key : {"a[b]", "a;b", "x]", "#k", "k ]"}) {
+        fine.WriteString("S", key, "]v[");
+    }
+    EXPECT_EQ(IniFile::FromText(fine.Text()).ReadSection("S"), (Names{"a[b]", "a;b", "x]", "#k", "k ]"}));
+}
+
 TEST(IniFileWrite, ManyWritesAgreeWithReadingTheTextAfresh) {
     // Inserting lines moves the ones below: the lookups must follow them exactly.
     IniFile ini = IniFile::FromText("[s0]\r\nk0=start\r\n\r\n; note\r\n[S1]\r\n[s2]\r\nK1=x");
@@ -293,6 +378,39 @@ TEST(IniFileWrite, UpdateFileReplacesTheFileWholeKeepingOtherBytes) {
 
     // Nothing is left beside the files.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+// A write killed between making its temporary file and renaming it leaves the temporary behind; the next
+// successful write of the same file removes those older than a minute (a younger one may be another
+// program writing the file right now).
+TEST(IniFileWrite, UpdateFileRemovesTemporariesAnInterruptedWriteLeft) {
+    TempFolder dir{"zt-ini"};
+    const auto path = dir.Write("config.ini", "[MISC]\nGAMMA=0\n");
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"config.ini.tmp123", 120, true},  {"config.ini.tmp987654321", 3600, true},
+        {"config.ini.tmp456", 10, false}, // may be being written by the other program
+        {"config.ini.tmp", 120, false},   // not a name the writer makes
+        {"config.ini.tmp12x", 120, false}, {"config.ini.bak", 120, false},
+        {"other.ini.tmp77", 120, false}, // another file's
+        {"CONFIG.INI.tmp78", 120, false},
+    };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& c : cases) {
+        const auto file = dir.Write(c.name, "[MISC]\nGAMMA=1");
+        std::filesystem::last_write_time(file, now - std::chrono::seconds(c.ageSeconds));
+    }
+    IniFile ini(path);
+    ini.WriteInteger("MISC", "GAMMA", 500);
+    ini.UpdateFile();
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(dir.Path() / c.name), !c.removed) << c.name;
+    }
+    EXPECT_EQ(IniFile(path).ReadInteger("MISC", "GAMMA", 0), 500);
 }
 
 TEST(IniFileWrite, AnUnwritablePathRaisesAndLeavesEverythingAsItWas) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,6 +53,26 @@ std::vector<uint8_t> HandMadeBitmap(int bits, int width, int height, const std::
     }
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
+}
+
+// The file header and the old 12-byte header, without pixels or palette: 26 bytes.
+std::vector<uint8_t> OldHeaderBitmap(int bits, uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out = {'B', 'M'};
+    Put(out, 26, 4);
+    Put(out, 0, 4);
+    Put(out, 26, 4);
+    Put(out, 12, 4);
+    Put(out, width, 2);
+    Put(out, height, 2);
+    Put(out, 1, 2);
+    Put(out, static_cast<uint32_t>(bits), 2);
+    return out;
+}
+
+long PeakMemoryKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 std::vector<uint32_t> Pixels(const Surface& s) {
@@ -106,6 +128,14 @@ TEST(Bitmap, InvalidDataRaisesTheBitmapError) {
     huge[25] = 0x7F;
     std::vector<uint8_t> zeroWidth = HandMadeBitmap(24, 1, 1, {}, {{1, 2, 3}});
     zeroWidth[18] = 0;
+    // Rows the data cannot hold: 6000 x 6000 at 24 bits in a header and one row.
+    std::vector<uint8_t> truncated = HandMadeBitmap(24, 6000, 1, {}, {std::vector<uint8_t>(18000, 7)});
+    truncated[22] = 0x70;
+    truncated[23] = 0x17;
+    std::vector<uint8_t> truncatedTopDown = truncated;
+    truncatedTopDown[22] = 0x90;
+    truncatedTopDown[23] = 0xE8;
+    truncatedTopDown[24] = truncatedTopDown[25] = 0xFF;
     const std::vector<std::vector<uint8_t>> cases = {
         {},
         {'B', 'M'},
@@ -113,7 +143,19 @@ TEST(Bitmap, InvalidDataRaisesTheBitmapError) {
         std::vector<uint8_t>(200, 'B'),
         huge,
         zeroWidth,
+        truncated,
+        truncatedTopDown,
+        // The old 12-byte header has unsigned 16-bit dimensions: 65535 x 65535, not 1 x 1 (-1 x -1).
+        OldHeaderBitmap(1, 0xFFFF, 0xFFFF),
+        OldHeaderBitmap(8, 0xFFFF, 0xFFFF),
+        OldHeaderBitmap(24, 0xFFFF, 0xFFFF),
+        OldHeaderBitmap(32, 0xFFFF, 0xFFFF),
+        OldHeaderBitmap(24, 0xFFFF, 1),
+        OldHeaderBitmap(24, 4000, 4000),
     };
+    // Each is refused before the picture is allocated: the process's peak memory stays where it was
+    // (it rose by 4 GB for the 65535 x 65535 header, 13-17 GB at 24 and 32 bits).
+    const long peakBefore = PeakMemoryKilobytes();
     for (size_t i = 0; i < cases.size(); ++i) {
         try {
             Bitmap::LoadFromMemory(cases[i]);
@@ -122,6 +164,17 @@ TEST(Bitmap, InvalidDataRaisesTheBitmapError) {
             EXPECT_STREQ(error.what(), "Bitmap image is not valid") << "case " << i;
         }
     }
+    EXPECT_LT(PeakMemoryKilobytes() - peakBefore, 32 * 1024);
+}
+
+// The old 12-byte header reads its dimensions the way it stores them.
+TEST(Bitmap, OldHeaderLoadsWithUnsigned16BitDimensions) {
+    std::vector<uint8_t> file = OldHeaderBitmap(24, 0x8001, 1);
+    file.resize(file.size() + 0x8001 * 3 + 1, 0x40);
+    const Surface image = Bitmap::LoadFromMemory(file);
+    EXPECT_EQ(image.Width(), 0x8001);
+    EXPECT_EQ(image.Height(), 1);
+    EXPECT_EQ(image.At(0x8000, 0), 0x404040u);
 }
 
 class BitmapFiles : public ::testing::Test {
