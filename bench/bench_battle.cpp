@@ -1,10 +1,13 @@
 // The battle's speed, headless: two flagships and four supports of the shipped data, 40 asteroids and a
-// planet, computer-flown, on a null canvas with recording sound and fixed seeds. Times the frames only
-// (the step and the drawing pass), not the loading, and prints the frames per second on one core.
+// planet, on a null canvas with recording sound and fixed seeds; once all computer-flown, and once with
+// both flagships flown by players who hold their first trigger all the time, so that their shots are
+// always in flight. Times the frames only (the step and the drawing pass), not the loading, and prints
+// the frames per second on one core for each.
 // bench_battle [GAME_DIR]: the built game folder unless another is given.
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
+#include "game/combat/ztMelee.h"
 
 #include <unistd.h>
 
@@ -51,11 +54,12 @@ std::vector<std::vector<std::pair<std::string, std::string>>> Fleets(const std::
     return fleets;
 }
 
-void WriteBattle(const std::filesystem::path& dir) {
+// The battle, written to file; with flagshipsFlown the two flagships are the players'.
+void WriteBattle(const std::filesystem::path& dir, const std::filesystem::path& file, bool flagshipsFlown) {
     const auto fleets = Fleets(dir);
     const zt::IniFile planets(dir / "data/planets.kvl");
     const std::string planet = planets.ReadSections().front();
-    zt::IniFile battle(dir / "battle.kvl");
+    zt::IniFile battle(file);
     battle.WriteInteger("MISC", "TOTAL_SHIPS", 6);
     battle.WriteInteger("MISC", "ASTEROIDS", 39);
     battle.WriteString("MISC", "PLANET_NAME", planet);
@@ -77,19 +81,25 @@ void WriteBattle(const std::filesystem::path& dir) {
         battle.WriteInteger(s, "YPOS", ys[n - 1]);
         battle.WriteInteger(s, "ANGLE", side == 1 ? 90 : 270);
         battle.WriteInteger(s, "SIDE", side);
-        battle.WriteBool(s, "AI", true);
+        battle.WriteBool(s, "AI", !flagshipsFlown || n > 2);
         battle.WriteString(s, "RACE", ship.second);
     }
     battle.UpdateFile();
 }
 
-} // namespace
+struct Variant {
+    const char* name;
+    bool computerFlagships;
+    std::vector<zt::THeldKey> held;
+    std::filesystem::path battleFile;
+};
 
-int main(int argc, char** argv) {
-    const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
-    WriteBattle(dir);
+// Battles of the variant until enough frames have run; false when a battle could not be built.
+bool Measure(const std::filesystem::path& dir, const Variant& variant) {
     constexpr int64_t wanted = 400000;
+    constexpr int32_t cap = 20000;
     int64_t frames = 0;
+    int64_t objectsAtEnd = 0;
     double seconds = 0;
     int battles = 0;
     int ended = 0;
@@ -98,26 +108,55 @@ int main(int argc, char** argv) {
         zt::TBattleSetup setup;
         setup.GameDir = dir;
         setup.Seed = seed;
-        setup.FrameCap = 20000;
+        setup.FrameCap = cap;
+        setup.ComputerFlagships = variant.computerFlagships;
+        setup.HeldKeys = variant.held;
+        setup.BattleFile = variant.battleFile;
         zt::TBattleRunner runner(setup);
         if (!runner.Build()) {
             std::fprintf(stderr, "the battle could not be built\n");
-            return 1;
+            return false;
         }
         const auto t0 = Clock::now();
         while (runner.Step()) {
         }
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        objectsAtEnd += runner.Melee()->Objects.Count();
         const zt::TBattleOutcome outcome = runner.Finish();
         frames += outcome.Frames;
         ++battles;
         ended += outcome.Winner != 0 ? 1 : 0;
         errors = outcome.Errors.size();
     }
-    std::printf("battle of 6 ships, 40 asteroids and a planet: %lld frames in %.2f s, %.0f frames per second "
-                "(%d battles, %d ended before the cap, %zu errors reported in the last)\n",
-                static_cast<long long>(frames), seconds, static_cast<double>(frames) / seconds, battles,
-                ended, errors);
+    std::printf(
+        "battle of 6 ships, 40 asteroids and a planet, %s: %lld frames in %.2f s, %.0f frames per "
+        "second (%d battles, %d ended before the cap, %.0f objects at the end, %zu errors reported in "
+        "the last)\n",
+        variant.name, static_cast<long long>(frames), seconds, static_cast<double>(frames) / seconds, battles,
+        ended, static_cast<double>(objectsAtEnd) / battles, errors);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
+    WriteBattle(dir, dir / "battle_computer.kvl", false);
+    WriteBattle(dir, dir / "battle_players.kvl", true);
+    constexpr int Player1Weapon1 = 17;
+    constexpr int Player2Weapon1 = 27;
+    const Variant variants[] = {
+        {"computer-flown", true, {}, dir / "battle_computer.kvl"},
+        {"both flagships firing",
+         false,
+         {{Player1Weapon1, 0, 20000}, {Player2Weapon1, 0, 20000}},
+         dir / "battle_players.kvl"},
+    };
+    for (const Variant& variant : variants) {
+        if (!Measure(dir, variant)) {
+            return 1;
+        }
+    }
     std::filesystem::remove_all(dir);
     return 0;
 }

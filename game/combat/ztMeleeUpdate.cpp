@@ -95,8 +95,12 @@ void TMelee::AgeObjects() {
     while (i < Objects.Count()) {
         TGameObject& o = Objects[i];
         if (o.Kind == Kind::Projectile) {
-            ++o.FrameCount;
-            if (o.Expired || o.FrameCount > o.Lifetime) {
+            // The age stops at the largest value; a lifetime there still ends.
+            const bool outlived = o.FrameCount >= o.Lifetime;
+            if (o.FrameCount < std::numeric_limits<int32_t>::max()) {
+                ++o.FrameCount;
+            }
+            if (o.Expired || outlived) {
                 // A projectile nobody can finish is removed instead of called.
                 if (o.RemoveNow || !o.OnHit.IsSet()) {
                     RemoveObject(i);

@@ -156,7 +156,8 @@ TEST(ShippedBattle, TheDefaultPairFightsToTheCapWithItsOutcome) {
     const TBattleOutcome outcome = RunBattle(setup);
     ASSERT_TRUE(outcome.Built);
     for (const std::string& text : outcome.Errors) {
-        EXPECT_TRUE(text.starts_with("Weapon '")) << text; // until the data has its weapon file
+        // Weapons of classes not built yet are empty slots, each reported once.
+        EXPECT_TRUE(text.starts_with("Weapon '") && text.ends_with("which is not available")) << text;
     }
     const IniFile written(game.Path("outcome.kvl"));
     EXPECT_EQ(written.ReadString("player1ship", "CLASS", ""), battle.ReadString("SHIP1", "CLASS", "-"));

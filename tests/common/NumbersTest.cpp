@@ -39,4 +39,24 @@ TEST(Numbers, ConversionsSaturateAndMapNanToZero) {
     EXPECT_EQ(zt::SaturateToInt32(-(int64_t{1} << 40)), min32);
 }
 
+TEST(Numbers, SumsAndProductsHoldAtTheBounds) {
+    constexpr auto max64 = std::numeric_limits<int64_t>::max();
+    constexpr auto min64 = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t a, b, sum, product;
+    };
+    const Case cases[] = {
+        {3, -4, -1, -12},
+        {max64, 1, max64, max64},
+        {min64, -1, min64, max64},
+        {max64, min64, -1, min64},
+        {int64_t{1} << 62, 3, (int64_t{1} << 62) + 3, max64},
+        {-(int64_t{1} << 62), 3, -(int64_t{1} << 62) + 3, min64},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zt::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(zt::SaturatingMul(c.a, c.b), c.product) << c.a << " x " << c.b;
+    }
+}
+
 } // namespace

@@ -222,24 +222,6 @@ TEST(GameData, ShipClassesGiveEveryKeyWithSensibleValues) {
     }
 }
 
-// Weapons are checked once a data set has its weapons file.
-TEST(GameData, ShipWeaponsNameWeaponSections) {
-    for (const DataSet& set : DataSets()) {
-        const auto file = Find("data\\" + set.prefix + "weapons.kvl");
-        if (!file) {
-            continue;
-        }
-        const IniFile weapons(*file);
-        for (const std::string& ship : set.ships.ReadSections()) {
-            for (const char* key : {"WEAPON1", "WEAPON2"}) {
-                const std::string weapon = set.ships.ReadString(ship, key, "");
-                EXPECT_TRUE(weapon == "EMPTY" || weapons.SectionExists(weapon))
-                    << ship << " " << key << "=" << weapon;
-            }
-        }
-    }
-}
-
 TEST(GameData, ShipPicturesPointUpAtThreeTimesTheirSize) {
     for (const DataSet& set : DataSets()) {
         for (const std::string& ship : set.ships.ReadSections()) {

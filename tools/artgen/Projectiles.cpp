@@ -146,17 +146,37 @@ void DrawMine(cairo_t* cr, PictureContext& ctx) {
     cairo_fill(cr);
 }
 
-void DrawSporeMine(cairo_t* cr, PictureContext& ctx) {
+// One beat of a spore mine's pulse (0 to 3): the pods swell and the core glows brighter, then subside.
+void DrawSporeMine(cairo_t* cr, PictureContext& ctx, int beat) {
     const double c = ctx.width / 2.0;
+    const double swell = (beat == 2 ? 2 : beat == 3 ? 1 : beat) * 0.04;
     for (int i = 0; i < 7; ++i) {
-        const double a = i * 2 * Pi / 7;
-        Oval(cr, c + std::cos(a) * c * 0.55, c + std::sin(a) * c * 0.55, c * 0.32, c * 0.32);
+        const double a = i * 2 * Pi / 7 + beat * 0.12;
+        Oval(cr, c + std::cos(a) * c * 0.55, c + std::sin(a) * c * 0.55, c * (0.3 + swell),
+             c * (0.3 + swell));
         cairo_set_source_rgb(cr, 0.45, 0.2, 0.55);
         cairo_fill(cr);
     }
     cairo_arc(cr, c, c, c * 0.55, 0, 2 * Pi);
     LitFill(cr, Hex(0x5a9a40), c, 1);
-    Light(cr, c, c, c * 0.25, Hex(0xe0ff60));
+    Light(cr, c, c, c * (0.2 + swell * 1.5), Hex(0xe0ff60));
+}
+
+// A splinter of bone, thrown end over end.
+void DrawBoneShard(cairo_t* cr, PictureContext& ctx) {
+    const double w = ctx.width, h = ctx.height;
+    Poly(cr, {{w * 0.45, 0.5},
+              {w * 0.85, h * 0.2},
+              {w * 0.7, h * 0.55},
+              {w - 0.5, h * 0.8},
+              {w * 0.5, h - 0.5},
+              {w * 0.15, h * 0.75},
+              {w * 0.3, h * 0.45},
+              {0.5, h * 0.2}});
+    LitFill(cr, Hex(0xe8dcc0), w / 2, 1, 0, h);
+    Poly(cr, {{w * 0.45, h * 0.15}, {w * 0.6, h * 0.5}, {w * 0.45, h * 0.8}, {w * 0.35, h * 0.5}});
+    cairo_set_source_rgb(cr, 1, 0.97, 0.88);
+    cairo_fill(cr);
 }
 
 void DrawSlug(cairo_t* cr, PictureContext& ctx) {
@@ -206,6 +226,9 @@ struct ProjectileArt {
 void RegisterProjectiles(Registry& reg) {
     auto bolt = [](uint32_t c) { return [c](cairo_t* cr, PictureContext& ctx) { Bolt(cr, ctx, c); }; };
     auto ball = [](uint32_t c) { return [c](cairo_t* cr, PictureContext& ctx) { Ball(cr, ctx, c); }; };
+    auto spore = [](int beat) {
+        return [beat](cairo_t* cr, PictureContext& ctx) { DrawSporeMine(cr, ctx, beat); };
+    };
     auto shield = [](uint32_t c) {
         return [c](cairo_t* cr, PictureContext& ctx) { DrawShield(cr, ctx, c); };
     };
@@ -222,7 +245,11 @@ void RegisterProjectiles(Registry& reg) {
         {"rivet", 9, 9, Key::Black, DrawRivet},
         {"acid_blob", 15, 18, Key::Black, DrawAcid},
         {"mine_red", 18, 18, Key::Red, DrawMine},
-        {"spore_mine", 21, 21, Key::Black, DrawSporeMine},
+        {"spore_mine1", 21, 21, Key::Black, spore(0)},
+        {"spore_mine2", 21, 21, Key::Black, spore(1)},
+        {"spore_mine3", 21, 21, Key::Black, spore(2)},
+        {"spore_mine4", 21, 21, Key::Black, spore(3)},
+        {"bone_shard", 9, 15, Key::Black, DrawBoneShard},
         {"slug_orange", 9, 18, Key::Black, DrawSlug},
         {"color_shield", 64, 64, Key::Black, shield(0x60c8ff)},
         {"green_shield", 64, 64, Key::Black, shield(0x50ff70)},

@@ -9,10 +9,16 @@ namespace zt {
 
 namespace {
 
+template <typename T>
+std::unique_ptr<TWeapon> Make(TMelee& melee, TGameObject& ship, const std::string& shipKey,
+                              const std::string& weaponName) {
+    return std::make_unique<T>(melee, ship, shipKey, weaponName);
+}
+
 // Each class adds its maker here when it is built.
 constexpr WeaponClassRow Classes[] = {
     {"BEAM_WEAPON", nullptr},
-    {"GENERIC_WEAPON", nullptr},
+    {"GENERIC_WEAPON", &Make<TWeapon>},
     {"DOUBLE_GUN", nullptr},
     {"GENERIC_DOUBLE", nullptr},
     {"FIGHTER", nullptr},

@@ -69,20 +69,17 @@ TWeapon::TWeapon(TMelee& Melee, TGameObject& Ship, const std::string& ShipKey, c
     if (RemoteDetonation) {
         ReleaseAction = true;
     }
+    // An exploding shot asks for one more picture name every frame.
+    if (AnimationFrames > MaxAnimationFrames) {
+        Melee.ReportOnce("frames:" + WeaponFileName(Melee, Ship) + ":" + WeaponName,
+                         "AnimationFrames=" + std::to_string(AnimationFrames) + " of weapon '" + WeaponName +
+                             "' in " + WeaponFileName(Melee, Ship) + " is cut to " +
+                             std::to_string(MaxAnimationFrames));
+        AnimationFrames = MaxAnimationFrames;
+    }
 }
 
 TWeapon::~TWeapon() = default;
-
-// The base operations do nothing until the single-shot class is built on them.
-void TWeapon::Fire(uint8_t) {}
-
-bool TWeapon::WantsToFire(TGameObject*, double, double) {
-    return false;
-}
-
-void TWeapon::ProjectileHit(TGameObject&, TGameObject*) {}
-
-void TWeapon::ProjectileFrame(TGameObject&) {}
 
 void TWeapon::ActiveFrame() {
     if (HasActiveFrame && Active && OnActiveFrame != nullptr) {

@@ -4,6 +4,8 @@
 // its section of the ship's weapon data file when it is made and keeps them for the battle. It refers
 // to its ship and to the battle it is fought in without owning either.
 
+#include "platform/Geometry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,14 +23,16 @@ public:
     TWeapon(const TWeapon&) = delete;
     TWeapon& operator=(const TWeapon&) = delete;
 
-    // Mode 0: the trigger is pressed; 1: it was released.
+    // Mode 0: the trigger is pressed; 1: it was released. The base fires one projectile; with remote
+    // detonation Mode 1 ends the one in flight.
     virtual void Fire(uint8_t Mode);
     // The computer pilot's test; Bearing in compass degrees, Distance in pixels of the current zoom.
+    // The base draws one random number on every call.
     virtual bool WantsToFire(TGameObject* Target, double Bearing, double Distance);
     // The hit hook of this weapon's projectiles: Target is what was touched, or nil once the projectile
-    // has expired.
+    // has expired (every frame of its explosion).
     virtual void ProjectileHit(TGameObject& Projectile, TGameObject* Target);
-    // The per-frame hook of this weapon's projectiles.
+    // The per-frame hook of this weapon's projectiles: animation, spin, fading.
     virtual void ProjectileFrame(TGameObject& Projectile);
 
     // The per-frame hook of active equipment, which the drawing pass calls for the ship's weapons.
@@ -102,7 +106,56 @@ public:
     int32_t Randomizer = 0;
     uint8_t TransportType = 0;
     ActiveFrameHook OnActiveFrame = nullptr;
+
+protected:
+    // What the weapon classes share.
+
+    // Rows of the projectile set-up a shot may leave out.
+    enum SetupRows : uint8_t { AllRows = 0, NoTrailColor = 1, NoFrameHook = 2 };
+
+    bool Reloaded() const { return ReloadCounter >= ReloadTime; }
+    // Whether the battle has room for that many more objects.
+    bool RoomFor(int32_t Count) const;
+    // The payments; each refuses by changing nothing. A shot and payment rule P: an organic ship pays
+    // with structure while a tenth of it plus the cost is not above it, any other with energy.
+    bool PayShot();
+    // Rule E: energy, whatever the ship is.
+    bool PayEnergy();
+    // One frame of a beam: as a shot, but against a tenth of the maximum structure.
+    bool PayBeamFrame();
+
+    // A projectile of this weapon at (X, Y) with Angle in heading units, set up from the weapon's
+    // settings but Lifetime and added to the battle under ShipKey + ShipTag + KeySuffix.
+    TGameObject& AddProjectile(int32_t X, int32_t Y, int32_t Angle, double Speed, int32_t Lifetime,
+                               uint8_t LeftOut = AllRows, const std::string& KeySuffix = "");
+    // Zoom x ProjectileSpeed, with or without the ship's forward velocity.
+    double InheritedSpeed() const;
+    double PlainSpeed() const;
+    // The ship's heading in degrees turned by WeaponDir quarter turns, less 360 once above 360.
+    double FiringDirection() const;
+    // The bearing of the nearest target when it lies within WeaponArc of Direction, else Direction.
+    double TurretAim(double Direction);
+
+    // A projectile begins its explosion; ExplPicture shows ExplName at once when AnimationFrames is 0.
+    void BeginExplosion(TGameObject& Projectile, bool ExplPicture, bool Sound);
+    // It ends without an explosion at the next step.
+    void Vanish(TGameObject& Projectile);
+    // One frame of the explosion: a picture (or a ring, with Rings and a shockwave), or, after the last,
+    // the projectile removed and Active cleared.
+    void ExplosionStep(TGameObject& Projectile, bool Rings);
+
+    // Muzzles, rounded: Offset pixels to the right of the ship's centre (left when negative), or ahead
+    // of it (behind when negative).
+    Point SideMuzzle(int32_t Offset) const;
+    Point AxialMuzzle(int32_t Offset) const;
+    // The ship's index in the battle's objects, -1 when it is not there.
+    int32_t ShipIndex() const;
 };
+
+// A battle holds at most this many objects: a shot beyond it is refused like one the ship cannot pay.
+inline constexpr int32_t MaxBattleObjects = 4096;
+// Explosions longer than this are cut to it.
+inline constexpr int32_t MaxAnimationFrames = 1000;
 
 // The weapon data file of a ship's prefix, as the game names it ("data\" + prefix + "weapons.kvl").
 std::string WeaponFileName(const TMelee& melee, const TGameObject& ship);

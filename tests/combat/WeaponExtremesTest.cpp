@@ -1,0 +1,85 @@
+// Every int key of a weapon section at the largest and the smallest 32-bit value, for each built class:
+// the weapon is made, fired every frame at a ship ahead, released and asked the computer's question, and
+// its battle steps on. Under the sanitizers this finds every overflow of the file's values. Each class
+// that is built adds its rows.
+
+#include "tests/combat/WeaponFixture.h"
+
+#include "game/combat/weapons/MakeWeapon.h"
+
+#include <limits>
+
+namespace zt::test {
+namespace {
+
+struct ClassRow {
+    const char* name;
+    const char* section; // the lines after the extreme value, Class first
+};
+
+// The single shot twice: with the frame hook's animation, spin and fading, a turret and a spread; and
+// as a remote shockwave that vanishes unless it hits.
+constexpr ClassRow Rows[] = {
+    {"SHOT",
+     "Class=GENERIC_WEAPON\nPrimalDamage=3\nSecondDamage=5\nProjectileSpeed=6\nLifeSpan=30\nHitPoints=1\n"
+     "ImageName=orb\nAnimated=1\nMaxCycles=4\nRotating=1\nRotAngle=7\nDegrading=1\nImpulse=1\n"
+     "EnergyDrain=1\nTurret=1\nWeaponArc=40\nRandomizer=6\nExplName=blast_\nAnimationFrames=3\n"
+     "AIFireChance=50\nFireImageCounter=2\n"},
+    {"WAVE", "Class=GENERIC_WEAPON\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nCreateShockwave=1\n"
+             "RemoteDetonation=1\nAnimationFrames=5\nDetOnTarg=1\nAIDriven=1\nThrusters=3\nBurnSeq=5\n"},
+};
+
+constexpr const char* IntKeys[] = {
+    "Thrusters",   "BurnSeq",        "PrimalDamage", "SecondDamage", "ProjectileSpeed",  "LifeSpan",
+    "EnergyUsage", "Activation",     "ReloadTime",   "WeaponArc",    "AIFireChance",     "HitPoints",
+    "AIInterest",  "DefaultOpacity", "BeamType",     "WeaponDir",    "FireImageCounter", "AnimationFrames",
+    "MaxCycles",   "CycleSpeed",     "RotAngle",     "Randomizer",   "TransportType",
+};
+
+constexpr int32_t Extremes[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+
+class WeaponExtremesTest : public WeaponFixture {};
+
+TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresClean) {
+    std::string file;
+    std::vector<std::string> names;
+    for (const ClassRow& row : Rows) {
+        for (const char* key : IntKeys) {
+            for (int32_t value : Extremes) {
+                const std::string name = std::string(row.name) + "_" + key + "_" + std::to_string(value);
+                // The first of two equal keys is the one read.
+                file += "[" + name + "]\n" + key + "=" + std::to_string(value) + "\n" + row.section;
+                names.push_back(name);
+            }
+        }
+    }
+    Weapons(file);
+    size_t hit = 0;
+    for (const std::string& name : names) {
+        auto battle = Build();
+        TMelee& m = *battle;
+        m.Lock1 = m.Lock2 = false;
+        // A support ship, whose trigger no player's controls release.
+        TGameObject& ship = m.Objects[m.AddShip("ALPHA", "ship3", "ship3", "RA", 100, 500, 90, 0, 1, false, 1,
+                                                true, 0, 0, "")];
+        TGameObject& target = *m.Objects.Find("player2ship");
+        ship.Energy = 1e9;
+        target.X = ship.X + 60; // ahead: the ship heads right
+        target.Y = ship.Y;
+        ship.Weapon1 = MakeWeapon(m, ship, "ship3", name);
+        TWeapon& w = *ship.Weapon1;
+        const double structure = target.Structure;
+        for (int frame = 0; frame < 40; ++frame) {
+            w.Fire(frame == 20 ? 1 : 0);
+            w.WantsToFire(&target, 90, 60);
+            m.Update();
+            m.Draw();
+        }
+        hit += target.Structure != structure ? 1 : 0;
+    }
+    EXPECT_EQ(names.size(), std::size(Rows) * std::size(IntKeys) * 2);
+    EXPECT_GT(hit, names.size() / 2) << "most of them reach the target";
+}
+
+} // namespace
+} // namespace zt::test
