@@ -53,6 +53,16 @@ const Picture* TMelee::PictureOf(const TGameObject& object) {
     return object.picture_;
 }
 
+const Picture* TMelee::ViewPicture(std::string_view name) {
+    const PictureList& list = parts_.DXImageListM;
+    const int index = list.IndexOf(name);
+    if (index < 0) {
+        ReportOnce("image:" + LowerAscii(name), FormatMessage("Image '%s' not found", name));
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(index)];
+}
+
 void TMelee::SpriteSize(const TGameObject& object, int32_t& width, int32_t& height) {
     const Picture* picture = PictureOf(object);
     auto fit = [&](int32_t size) {

@@ -108,6 +108,7 @@ public:
     void UpdateCamera(TGameObject* Primary, TGameObject* Secondary);
     void SetZoom(int32_t Level, const Rect& Box);
     void DrawStatusPanel(TGameObject* Ship, bool LeftSide);
+    void DrawShipCard(TGameObject& Ship, int32_t X, int32_t Y);
 
     // Our own.
     const TGameParts& Parts() const { return parts_; }
@@ -122,6 +123,9 @@ public:
     const IniFile& DataFile(const std::string& relative);
     // The picture an object's ImageName names, or null when it is not loaded (reported once).
     const Picture* PictureOf(const TGameObject& object);
+    // A picture of the battle list by name, or null when it is not loaded (reported once): the view
+    // leaves out what is missing and draws the rest of its frame.
+    const Picture* ViewPicture(std::string_view name);
     // Indexes of the two flagships, -1 when missing.
     int32_t Flagship(uint8_t Player) const;
 
@@ -142,6 +146,8 @@ private:
     void FadeTrails();
     void ChoosePanelSubjects();
     bool Alive(int32_t index) const;
+    // The prompt's colour for this frame and the next step of its blink.
+    void BlinkPrompt();
 };
 
 } // namespace zt

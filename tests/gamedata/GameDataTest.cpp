@@ -329,6 +329,20 @@ TEST(GameData, BattleBackgroundsFillTheScreen) {
             }
             EXPECT_EQ(lit, 0) << "logo box at x " << left;
         }
+        // The cards' structure and crew figures are dark blue and dark green: where the first rows of
+        // both grids write them, the background is light.
+        for (int cardX : {60, 120, 180, 50, 110, 170, 610, 670, 730}) {
+            for (int cardY : {150, 210, 270}) {
+                int dark = 0;
+                for (int y = cardY - 10; y < cardY + 11; ++y) {
+                    for (int x = cardX + 25; x < cardX + 40; ++x) {
+                        const Pixel p = bmp->At(x, y);
+                        dark += (p.r * 299 + p.g * 587 + p.b * 114) / 1000 < 100;
+                    }
+                }
+                EXPECT_EQ(dark, 0) << "card figures at (" << cardX << ", " << cardY << ")";
+            }
+        }
     }
 }
 

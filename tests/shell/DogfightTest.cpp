@@ -474,6 +474,34 @@ TEST(DogfightEmptyTest, ACarouselOfFewerThanFourPicturesSelectsNothing) {
     EXPECT_TRUE(d.f.Errors.Reports().empty()) << d.f.Errors.Reports().front();
 }
 
+// Without the race "TFG" and the entry "NOPLANET" the screen opens on what its carousels hold at their
+// selection points, and nothing fails.
+TEST(DogfightEmptyTest, WithoutTheGuardAndOpenSpaceTheScreenOpensOnItsOwnSelection) {
+    DogfightFixture d;
+    WriteDogfightData(d.f);
+    d.f.WriteText("data/planets.kvl",
+                  "[P0]\nPLANET_BMP=pic_P0\n[P1]\nPLANET_BMP=pic_P1\n[P2]\nPLANET_BMP=pic_P2\n"
+                  "[P3]\nPLANET_BMP=pic_P3\n[P4]\nPLANET_BMP=pic_P4\n");
+    std::string races;
+    for (const char* race : {"RB", "RC", "RD", "LONELY"}) {
+        races += std::string("[") + race + "]\nDISPLAY_NAME=" + race + " people\nFULL_BMP=logo_" + race +
+                 "\nPROF=prof_" + race + "\n";
+    }
+    d.f.WriteText("data/races.kvl", races);
+    d.f.Start();
+    Enter(d.f, 4);
+    EXPECT_EQ(d.D().SelRace, "LONELY");
+    EXPECT_EQ(d.D().SelShip, "RC_ONE") << "a race without ships leaves the ship carousel where it is";
+    EXPECT_EQ(d.D().SelPlanet, "P3");
+    EXPECT_EQ(d.D().RaceLines.front(), "LONELY people");
+    EXPECT_EQ(d.D().ShipLines.front(), "Cee One");
+    d.Press("Plus1");
+    d.Press("Plus4");
+    d.f.Tick(3);
+    EXPECT_EQ(d.D().SlotName1, "Cee One");
+    EXPECT_TRUE(d.f.Errors.Reports().empty()) << d.f.Errors.Reports().front();
+}
+
 // A picture that cannot be read is reported once; its entry stays on the carousel, undrawn.
 TEST(DogfightEmptyTest, AMissingCarouselPictureIsReportedAndItsEntryKept) {
     DogfightFixture d;

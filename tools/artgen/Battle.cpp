@@ -56,14 +56,28 @@ void DrawIntroBackground(cairo_t* cr, PictureContext& ctx) {
     cairo_pattern_destroy(p);
 }
 
+// The well the ship cards are laid out in: light, so that the cards' dark blue structure and dark green
+// crew figures and their dim markers read on it.
+void CardWell(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.67, 0.75);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.48, 0.53, 0.61);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void DrawResultsBackground(cairo_t* cr, PictureContext& ctx) {
     SpaceBackground(cr, ctx, SpaceStyle{3, 700, Hex(0x1f3f7a), Hex(0x4a2a6a), 0.9});
     Caption(cr, "BATTLE REPORT", 400, 50, 28, Hex(palette::Label), Hex(palette::Accent));
     // Fleet panels under the two small logos, where the ship cards are laid out; each logo (50 x 46, at
-    // (101, 33) and (649, 33)) sits on a dark recess.
-    for (auto [x, logoX] : {std::pair{20.0, 101.0}, {580.0, 649.0}}) {
-        SteelPanel(cr, x, 22, 200, 460, PanelStyle{10, 0.88, Hex(palette::Edge), true});
-        Inset(cr, x + 12, 104, 176, 366);
+    // (101, 33) and (649, 33)) sits on a dark recess. The panels reach far enough right for the figures
+    // of each grid's third card.
+    for (auto [x, logoX] : {std::pair{14.0, 101.0}, {560.0, 649.0}}) {
+        SteelPanel(cr, x, 22, 226, 460, PanelStyle{10, 0.88, Hex(palette::Edge), true});
+        Inset(cr, x + 10, 104, 206, 366);
+        CardWell(cr, x + 11, 105, 204, 364);
         cairo_rectangle(cr, logoX - 4, 29, 58, 54);
         cairo_set_source_rgba(cr, 0.01, 0.015, 0.04, 0.95);
         cairo_fill(cr);
