@@ -1,5 +1,6 @@
 #include "common/IniWriter.h"
 
+#include "common/IniNames.h"
 #include "common/Text.h"
 
 namespace zt {
@@ -29,6 +30,7 @@ std::string Name(std::string_view text) {
 } // namespace
 
 void IniWriter::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    CheckIniKey("", section, key); // a key that would change the file's structure is never written
     std::string name = Name(section);
     auto [at, added] = index_.try_emplace(LowerAscii(name), sections_.size());
     if (added) {

@@ -1,6 +1,7 @@
 // The sequential writer and the section-lines read: what one writes in order, with repeated keys and a
 // section continued later, the other reads back line for line.
 #include "common/IniWriter.h"
+#include "common/Error.h"
 #include "common/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,15 @@ TEST(IniWriter, NamesAreTrimmedAndLineBreaksCannotSplitALine) {
     w.WriteString("LOG", "Empty", "");
     EXPECT_EQ(w.Text(), "[LOG]\nFirst log=two lines  of text\nEmpty=\n");
     EXPECT_EQ(IniWriter().Text(), "");
+}
+
+TEST(IniWriter, AKeyThatWouldChangeTheFilesStructureIsRefusedAndNothingWritten) {
+    for (const char* key : {"", "  ", "[LOG]", ";note", "a=b"}) {
+        IniWriter w;
+        w.WriteString("MISC", "KEPT", "1");
+        EXPECT_THROW(w.WriteString("MISC", key, "x]"), zt::Error) << key;
+        EXPECT_EQ(w.Text(), "[MISC]\nKEPT=1\n") << key;
+    }
 }
 
 TEST(IniSectionLines, EveryLineOfTheFirstSectionOfTheNameWithItsOwnValue) {
