@@ -31,18 +31,18 @@ double Median(std::vector<double> values) {
 }
 
 // The default game folder's classes and races, in a campaign folder of our own.
-test::CampaignSpec BenchCampaign() {
-    test::CampaignSpec spec;
+test::CampaignPlan BenchCampaign() {
+    test::CampaignPlan plan;
     std::vector<std::string> planets;
     for (int i = 1; i <= 9; ++i) {
         planets.push_back("Hub " + std::to_string(i) + ";" + std::to_string(i % 3) + ";120;" +
                           std::to_string(i * 700) + ";1;" + std::to_string(i * 2) + ";;;");
     }
-    spec.locations = {{"Hub", 700, 600, 0, 1, 0, "SES", planets, "SPECTRA=G2\nASTEROIDS=2\n"},
+    plan.locations = {{"Hub", 700, 600, 0, 1, 0, "SES", planets, "SPECTRA=G2\nASTEROIDS=2\n"},
                       {"Bastion", 760, 640, 1, 0, 0, "TFG", {}, "STARBASE=SES_WARDEN\n"},
                       {"Gate", 640, 560, 4, 0, 0, "NONE", {}, "SPECTRA=Far 7\n"}};
     for (int i = 0; i < 40; ++i) {
-        spec.locations.push_back({"Far " + std::to_string(i),
+        plan.locations.push_back({"Far " + std::to_string(i),
                                   100 + (i * 397) % 1600,
                                   80 + (i * 263) % 1050,
                                   0,
@@ -53,7 +53,7 @@ test::CampaignSpec BenchCampaign() {
                                   i % 4 == 0 ? "KNOWN=0\n" : ""});
     }
     const char* races[] = {"SES", "TFG", "VRK"};
-    spec.fleets = {{"Vanguard",
+    plan.fleets = {{"Vanguard",
                     "Hub",
                     0,
                     0,
@@ -61,7 +61,7 @@ test::CampaignSpec BenchCampaign() {
                     {"SES_WARDEN;1;0;0;", "SES_PATHFINDER;2;0;0;"},
                     "FUEL=180\nMAXFUEL=200\nDSYSTEM=Far 3\nPATROL=1\n"}};
     for (int i = 1; i <= 8; ++i) {
-        spec.fleets.push_back({"Escort " + std::to_string(i),
+        plan.fleets.push_back({"Escort " + std::to_string(i),
                                "Hub",
                                0,
                                0,
@@ -70,7 +70,7 @@ test::CampaignSpec BenchCampaign() {
                                i % 2 == 0 ? "PATROL=1\n" : ""});
     }
     for (int i = 0; i < 5; ++i) {
-        spec.fleets.push_back({"Flight " + std::to_string(i),
+        plan.fleets.push_back({"Flight " + std::to_string(i),
                                "",
                                640 + 30 * i,
                                520 + 20 * i,
@@ -78,8 +78,8 @@ test::CampaignSpec BenchCampaign() {
                                {"SES_PATHFINDER;1;0;0;"},
                                "DX=900\nDY=700\n"});
     }
-    spec.mapTail = "[RELATIONS]\nSES=90\nTFG=60\nVRK=20\nNONE=50\n";
-    return spec;
+    plan.mapTail = "[RELATIONS]\nSES=90\nTFG=60\nVRK=20\nNONE=50\n";
+    return plan;
 }
 
 } // namespace
@@ -88,10 +88,10 @@ int main() {
     test::GamePartsFixture parts;
     parts.CopyBuiltGameFolder();
     parts.LoadStartupLists();
-    const test::CampaignSpec spec = BenchCampaign();
+    const test::CampaignPlan plan = BenchCampaign();
     parts.WriteText("data/bench/prefixmap.kvl", "[SHIPS]\nSES_PATHFINDER=#NONE\nSES_WARDEN=#NONE\n[WEAPONS]\n"
                                                 "[RACES]\nSES=#NONE\nTFG=#NONE\nVRK=#NONE\n");
-    parts.WriteText("data/bench/map.kvl", test::MapText(spec));
+    parts.WriteText("data/bench/map.kvl", test::MapText(plan));
 
     TextEngine text(parts.Dir() / "fonts");
     Surface back(800, 600);

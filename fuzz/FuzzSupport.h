@@ -3,14 +3,13 @@
 // What the fuzz targets share: a check that ends the run with its reason (libFuzzer then keeps the input),
 // a scratch folder for the process, and silence for code that logs every error to stderr.
 
+#include "platform/QuietStandardError.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace zt::fuzz {
 
@@ -38,30 +37,6 @@ inline const test::TempFolder& Scratch() {
 }
 
 // Sends stderr to /dev/null while it lives.
-class QuietStderr {
-public:
-    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) {
-            std::fflush(stderr);
-            ::dup2(null, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            ::close(null);
-        }
-    }
-    ~QuietStderr() {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_;
-};
+using QuietStderr = QuietStandardError;
 
 } // namespace zt::fuzz

@@ -2,47 +2,18 @@
 
 #include "common/Error.h"
 #include "platform/AudioWave.h"
+#include "platform/QuietStandardError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zt {
 namespace {
 
 constexpr int BufferFrames = 1024;
 constexpr int FirstChannels = 16;
-
-// The sound libraries print their own complaints, many lines for one missing device, while a driver is
-// tried; the game says in one line what came of it.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) {
-            std::fflush(stderr);
-            ::dup2(null, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            ::close(null);
-        }
-    }
-    ~QuietStandardError() {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
 
 bool OpenDevice() {
     const QuietStandardError quiet;

@@ -20,14 +20,14 @@ class CampaignTest : public ::testing::Test {
 protected:
     GamePartsFixture parts;
     FakeMainForm form;
-    CampaignSpec spec;
+    CampaignPlan plan;
 
     CampaignTest() { parts.WriteWave("sounds/music/loop.wav"); }
 
-    // The spec written as the campaign folder "camp\", then the controller made from it (and from a
+    // The plan written as the campaign folder "camp\", then the controller made from it (and from a
     // slot when save is given, "save2\").
     std::unique_ptr<TGameMain> Create(const std::string& save = "", const std::string& title = "Test") {
-        WriteCampaign(parts, "camp", spec);
+        WriteCampaign(parts, "camp", plan);
         return std::make_unique<TGameMain>(parts.Parts, form, "camp\\", save, title);
     }
 

@@ -123,7 +123,7 @@ protected:
                       parts.Folder,          parts.DrawPointers,  parts.Player1Joystick,
                       parts.Player2Joystick, parts.SfxVolume,     parts.MusicVolume};
     FakeMainForm form;
-    CampaignSpec spec;
+    CampaignPlan plan;
 
     ScreenTest() {
         parts.WriteStartupFiles();
@@ -134,7 +134,7 @@ protected:
     }
 
     std::unique_ptr<RecordingGameMain> Create() {
-        WriteCampaign(parts, "camp", spec);
+        WriteCampaign(parts, "camp", plan);
         auto campaign = std::make_unique<RecordingGameMain>(screen, form, "camp\\", "", "Test");
         canvas.Clear();
         return campaign;
@@ -187,11 +187,11 @@ inline constexpr int32_t kGrey = RGB(131, 133, 157);
 class DrawTest : public ScreenTest {
 protected:
     DrawTest() {
-        spec.races = {{"SES", "#NONE"}, {"VOR", "#NONE"}};
-        spec.racesData = "[SES]\nDISPLAY_NAME=Service of the Long Reach Exploratory\nSHORT_NAME=Service\n"
+        plan.races = {{"SES", "#NONE"}, {"VOR", "#NONE"}};
+        plan.racesData = "[SES]\nDISPLAY_NAME=Service of the Long Reach Exploratory\nSHORT_NAME=Service\n"
                          "FULL_BMP=logo_ses\nCOLOR=clAqua\n"
                          "[VOR]\nDISPLAY_NAME=Vor\nSHORT_NAME=Vor\nFULL_BMP=logo_vor\nCOLOR=clLime\n";
-        spec.mapTail = "[RELATIONS]\nSES=80\nVOR=50\nNONE=50\n";
+        plan.mapTail = "[RELATIONS]\nSES=80\nVOR=50\nNONE=50\n";
     }
 
     // The text's call, which must be there once.

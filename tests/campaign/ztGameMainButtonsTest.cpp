@@ -135,13 +135,13 @@ TEST_F(ButtonsTest, HitTestTakesTheOpenBoxOfAnUndimmedButtonOfItsView) {
 }
 
 TEST_F(ButtonsTest, LocationHitTestFindsStarsKnownPlacesAndFlights) {
-    spec.locations = {
+    plan.locations = {
         {"Unseen", 100, 100, 0, 0, 0, "NONE", {}, "KNOWN=0\n"}, // a star: clickable though unknown
         {"Wreck", 200, 100, 2, 0, 0, "NONE", {}, "KNOWN=0\n"},  // unknown debris: not clickable
         {"Base", 300, 100, 1, 0, 0, "SES", {}, ""},             // known starbase
         {"Home", 400, 100, 0, 2, 0, "SES", {}, ""},             // supergiant: half-size 13
     };
-    spec.fleets = {{"Player", "Home", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.fleets = {{"Player", "Home", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"Drifter", "", 500, 100, "SES", {"SCOUT;1;0;0;"}, ""}};
     auto campaign = Create();
     campaign->MapX = 0;
@@ -211,10 +211,10 @@ TEST_F(ButtonsTest, APointerInACornerScrollsTheMapTenAFrameUntilItsEdge) {
 }
 
 TEST_F(ButtonsTest, CentringPutsTheLocationMidScreenWithinTheMap) {
-    spec.locations = {{"Near", 100, 50, 0, 0, 0, "SES", {}, ""},
+    plan.locations = {{"Near", 100, 50, 0, 0, 0, "SES", {}, ""},
                       {"Mid", 900, 700, 0, 0, 0, "SES", {}, ""},
                       {"Far", 1700, 1150, 0, 0, 0, "SES", {}, ""}};
-    spec.fleets = {{"Player", "Mid", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""}};
+    plan.fleets = {{"Player", "Mid", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""}};
     auto campaign = Create();
     EXPECT_EQ(std::pair(campaign->MapX, campaign->MapY), std::pair(-500, -400));
     EXPECT_EQ(campaign->SelLocation, 1);

@@ -11,8 +11,8 @@ namespace zt::test {
 namespace {
 
 TEST_F(DrawTest, SidePanelOfAStarWithAStarbase) {
-    spec.misc = "STAR_DATE=5;3;2292;\n";
-    spec.locations = {{"Sol",
+    plan.misc = "STAR_DATE=5;3;2292;\n";
+    plan.locations = {{"Sol",
                        120,
                        140,
                        0,
@@ -21,7 +21,7 @@ TEST_F(DrawTest, SidePanelOfAStarWithAStarbase) {
                        "SES",
                        {"Terra;1;10;10;1;3;;;", "Luna;0;1;0;0;4;;;"},
                        "SPECTRA=G2\nSTARBASE=CRUISER\nASTEROIDS=2\n"}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"Escort", "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""},
                    {"Escort2", "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""}};
     auto campaign = Create();
@@ -75,10 +75,10 @@ TEST_F(DrawTest, SidePanelOfAStarWithAStarbase) {
 }
 
 TEST_F(DrawTest, SidePanelOfAFlightAndOfAStarWithoutStarbaseOrKnowledge) {
-    spec.misc = "STAR_DATE=21;11;2309;\n";
-    spec.locations = {{"Sol", 100, 100, 0, 1, 3, "SES", {}, "ASTEROIDS=9\n"},
+    plan.misc = "STAR_DATE=21;11;2309;\n";
+    plan.locations = {{"Sol", 100, 100, 0, 1, 3, "SES", {}, "ASTEROIDS=9\n"},
                       {"Dim", 900, 900, 0, 0, 0, "SES", {}, "KNOWN=0\n"}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"Rover", "", 130, 90, "VOR", {"SCOUT;1;0;0;"}, ""}};
     auto campaign = Create();
     campaign->DrawSidePanel();
@@ -109,7 +109,7 @@ TEST_F(DrawTest, AllTwelvePlanetsAreListedThoughNineHaveButtons) {
     for (int i = 1; i <= 12; ++i) {
         planets.push_back("P" + std::to_string(i) + ";0;1;1;1;1;;;");
     }
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", planets, ""}};
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", planets, ""}};
     auto campaign = Create();
     campaign->DrawSidePanel();
     for (int i = 1; i <= 12; ++i) {
@@ -118,11 +118,11 @@ TEST_F(DrawTest, AllTwelvePlanetsAreListedThoughNineHaveButtons) {
 }
 
 TEST_F(DrawTest, LabelsAndRaceMarkersOfTheStarMap) {
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
                       {"Far Unknown", 1200, 300, 0, 1, 0, "VOR", {}, "KNOWN=0\n"},
                       {"Hidden Base", 150, 150, 1, 0, 0, "VOR", {}, "KNOWN=0\n"},
                       {"Known Base", 250, 120, 1, 0, 0, "VOR", {}, ""}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"A", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"B", "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""},
                    {"C", "Hidden Base", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""},
@@ -157,8 +157,8 @@ TEST_F(DrawTest, LabelsAndRaceMarkersOfTheStarMap) {
 }
 
 TEST_F(DrawTest, FlightsShowWithinSensorRangeWithTheirCourses) {
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""}, {"Vega", 600, 100, 0, 0, 0, "SES", {}, ""}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "DX=400\nDY=220\n"},
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""}, {"Vega", 600, 100, 0, 0, 0, "SES", {}, ""}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "DX=400\nDY=220\n"},
                    {"Near", "", 160, 130, "VOR", {"SCOUT;1;0;0;"}, "DSYSTEM=Vega\n"},
                    {"Idle", "", 90, 150, "VOR", {"SCOUT;1;0;0;"}, ""},
                    {"Away", "", 700, 500, "VOR", {"SCOUT;1;0;0;"}, "DSYSTEM=Sol\n"}};
@@ -188,10 +188,10 @@ TEST_F(DrawTest, FlightsShowWithinSensorRangeWithTheirCourses) {
 }
 
 TEST_F(DrawTest, WormholeLinksGhostTagAndStatusLine) {
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
                       {"Gate", 200, 100, 4, 0, 0, "NONE", {}, "SPECTRA=Exit\n"},
                       {"Exit", 300, 300, 4, 0, 0, "NONE", {}, "KNOWN=0\nSPECTRA=Gate\n"}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=9\nMAXFUEL=50\nRU=120\nCREW=7\n"}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=9\nMAXFUEL=50\nRU=120\nCREW=7\n"}};
     auto campaign = Create();
     campaign->MapX = 0;
     campaign->MapY = 0;
@@ -220,7 +220,7 @@ TEST_F(DrawTest, WormholeLinksGhostTagAndStatusLine) {
 }
 
 TEST_F(DrawTest, LowFuelSoundsOnceEachTimeTheFuelFallsBelowAFifth) {
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=9\nMAXFUEL=50\n"}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=9\nMAXFUEL=50\n"}};
     auto campaign = Create();
     campaign->DrawStarMap();
     EXPECT_EQ(Plays("fuellow"), 0) << "the memory starts at 0: no warning for a campaign that starts low";
@@ -238,8 +238,8 @@ TEST_F(DrawTest, LowFuelSoundsOnceEachTimeTheFuelFallsBelowAFifth) {
 }
 
 TEST_F(DrawTest, TheOverlaysCircleThePlayerAndThePatrols) {
-    spec.misc = "SENSOR_RANGE=150\nSCAN_RANGE=40\nINTERCEPT_RANGE=45\n";
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=60\nPATROL=1\n"},
+    plan.misc = "SENSOR_RANGE=150\nSCAN_RANGE=40\nINTERCEPT_RANGE=45\n";
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=60\nPATROL=1\n"},
                    {"Near", "", 150, 100, "VOR", {"SCOUT;1;0;0;"}, "PATROL=1\n"},
                    {"Far", "", 900, 100, "VOR", {"SCOUT;1;0;0;"}, "PATROL=1\n"}};
     auto campaign = Create();
@@ -271,7 +271,7 @@ TEST_F(DrawTest, TheOverlaysCircleThePlayerAndThePatrols) {
 }
 
 TEST_F(DrawTest, TheCourseLineIsGreyWhileTheFuelReaches) {
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=50\n"}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, "FUEL=50\n"}};
     auto campaign = Create();
     campaign->MapX = 0;
     campaign->MapY = 0;
@@ -288,7 +288,7 @@ TEST_F(DrawTest, TheCourseLineIsGreyWhileTheFuelReaches) {
 }
 
 TEST_F(DrawTest, AMissingPictureIsReportedOnceAndTheRestOfTheFrameIsDrawn) {
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;0;1;1;1;77;;;"}, ""}};
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;0;1;1;1;77;;;"}, ""}};
     auto campaign = Create();
     form.CampaignView = CampaignView::PlanetList;
     for (int frame = 0; frame < 3; ++frame) {

@@ -15,10 +15,10 @@ protected:
 
     // Sol (100, 100) with the player, Vega (150, 100) a neighbour, Rigel (900, 100) beyond sensor range.
     void SetUp() override {
-        spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;0;10;10;1;1;;;"}, ""},
+        plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;0;10;10;1;1;;;"}, ""},
                           {"Vega", 150, 100, 0, 0, 0, "SES", {}, ""},
                           {"Rigel", 900, 100, 0, 0, 0, "SES", {}, ""}};
-        spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+        plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                        {"Guard", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                        {"Watch", "Rigel", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                        {"Watch2", "Rigel", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""}};
@@ -78,7 +78,7 @@ TEST_F(InputTest, CoursePickSetsAPointInEmptySpaceOrAStarAsDestination) {
 
 TEST_F(InputTest, ACoursePickOnThePlayersOwnFlightIsAPointThere) {
     // The player in open space at (300, 200).
-    spec.fleets = {{"Player", "", 300, 200, "SES", {"SCOUT;1;0;0;"}, ""}};
+    plan.fleets = {{"Player", "", 300, 200, "SES", {"SCOUT;1;0;0;"}, ""}};
     campaign = Create();
     campaign->MapX = 0;
     campaign->MapY = 0;
@@ -90,7 +90,7 @@ TEST_F(InputTest, ACoursePickOnThePlayersOwnFlightIsAPointThere) {
 
 TEST_F(InputTest, InTheStarMapALocationUnderAButtonIsSelectedAndTheButtonOnlyFlashes) {
     // A star under the side panel's "system_map" button.
-    spec.locations.push_back({"Edge", 700, 427, 0, 0, 0, "SES", {}, ""});
+    plan.locations.push_back({"Edge", 700, 427, 0, 0, 0, "SES", {}, ""});
     campaign = Create();
     campaign->MapX = 0;
     campaign->MapY = 0;
@@ -242,7 +242,7 @@ TEST_F(InputTest, SpeedButtonsSetTheirSpeeds) {
 }
 
 TEST_F(InputTest, PlanetButtonsOpenOnlyPlanetsTheLocationHas) {
-    spec.locations[0].planets = {"P1;0;1;1;1;1;;;", "P2;0;1;1;1;1;;;", "P3;0;1;1;1;1;;;", "P4;0;1;1;1;1;;;",
+    plan.locations[0].planets = {"P1;0;1;1;1;1;;;", "P2;0;1;1;1;1;;;", "P3;0;1;1;1;1;;;", "P4;0;1;1;1;1;;;",
                                  "P5;0;1;1;1;1;;;"};
     campaign = Create();
     ClickAt("planet7", CampaignView::StarMap);

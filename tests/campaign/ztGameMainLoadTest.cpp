@@ -12,10 +12,10 @@ namespace zt::test {
 namespace {
 
 TEST_F(CampaignTest, AFreshCampaignStartsAtItsDateOnThePlayersLocation) {
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""}, {"Vega", 900, 700, 0, 0, 0, "NONE", {}, ""}};
-    spec.fleets = {{"Player", "Vega", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""}, {"Vega", 900, 700, 0, 0, 0, "NONE", {}, ""}};
+    plan.fleets = {{"Player", "Vega", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"Other", "Vega", 0, 0, "NONE", {}, ""}};
-    spec.misc = "STAR_DATE=2;3;2292;\nCOM_RANGE=7\nCAN_MINE=1\n";
+    plan.misc = "STAR_DATE=2;3;2292;\nCOM_RANGE=7\nCAN_MINE=1\n";
     form.CampaignView = 5;
     const auto campaign = Create("", "A Title");
     EXPECT_EQ(campaign->Title, "A Title");
@@ -47,7 +47,7 @@ TEST_F(CampaignTest, TheMapIsCentredWithinItsEdges) {
     };
     for (const Case& c :
          std::vector<Case>{{100, 100, 0, 0}, {2000, 1500, -954, -600}, {500, 400, -100, -100}}) {
-        spec.locations = {{"Sol", c.x, c.y, 0, 0, 0, "SES", {}, ""}};
+        plan.locations = {{"Sol", c.x, c.y, 0, 0, 0, "SES", {}, ""}};
         const auto campaign = Create();
         EXPECT_EQ(campaign->MapX, c.mapX) << c.x;
         EXPECT_EQ(campaign->MapY, c.mapY) << c.y;
@@ -55,10 +55,10 @@ TEST_F(CampaignTest, TheMapIsCentredWithinItsEdges) {
 }
 
 TEST_F(CampaignTest, ClassesWeaponsAndRacesComeFromTheDataFileTheirPrefixNames) {
-    spec.ships = {{"SCOUT", "#NONE"}, {"RAIDER", "#none"}, {"MINER", "far_"}};
-    spec.weapons = {{"LASER", "#NONE"}, {"RAM", "far_"}};
-    spec.races = {{"SES", "#NONE"}, {"ALN", "far_"}};
-    spec.fleets[0].ships = {"SCOUT;2;0;0;", "RAIDER;1;0;0;", "MINER;1;5;0;"};
+    plan.ships = {{"SCOUT", "#NONE"}, {"RAIDER", "#none"}, {"MINER", "far_"}};
+    plan.weapons = {{"LASER", "#NONE"}, {"RAM", "far_"}};
+    plan.races = {{"SES", "#NONE"}, {"ALN", "far_"}};
+    plan.fleets[0].ships = {"SCOUT;2;0;0;", "RAIDER;1;0;0;", "MINER;1;5;0;"};
     parts.WriteText("data/add-ons/#noneships.kvl", "[RAIDER]\nDISP_NAME=Raider\nSTRUCTURE=33\nCREW=3\n");
     parts.WriteText("data/add-ons/far_ships.kvl",
                     "[MINER]\nDISP_NAME=Miner\nSTRUCTURE=70\nCREW=12\nENERGY=9\nMAX_SPEED=125\nTURN_RATE=4\n"
@@ -72,7 +72,7 @@ TEST_F(CampaignTest, ClassesWeaponsAndRacesComeFromTheDataFileTheirPrefixNames) 
                     "COLOR=$FF8000\nS_HOMEWROLD=Out\nR_HOMEWROLD=There\n"
                     "SPECIES=Grey\nCLASS=Odd\nGOVERNMENT=Hive\n");
     parts.WriteBitmap("graphics/logo_aln_small.img", 5, 5, 0x102030);
-    spec.mapTail += "[RACE_SECT]\nSES=friend\naln=alien\nNONE=nobody\n";
+    plan.mapTail += "[RACE_SECT]\nSES=friend\naln=alien\nNONE=nobody\n";
     const auto campaign = Create();
 
     ASSERT_EQ(campaign->ShipInfos.Count(), 3);
@@ -125,7 +125,7 @@ TEST_F(CampaignTest, ClassesWeaponsAndRacesComeFromTheDataFileTheirPrefixNames) 
 }
 
 TEST_F(CampaignTest, LocationsPlanetsAndFleetsAsTheMapFileGivesThem) {
-    spec.locations = {
+    plan.locations = {
         {"Sol",
          100,
          200,
@@ -138,8 +138,8 @@ TEST_F(CampaignTest, LocationsPlanetsAndFleetsAsTheMapFileGivesThem) {
         {"Dwarf", 10, 20, 0, 0, 5, "NONE", {}, "KNOWN=0\n"},
         {"Mid", 30, 40, 4, 1, 0, "NONE", {}, "SPECTRA=Sol\n"},
     };
-    spec.locations[0].extra += "PLANETS=2\n"; // no key numbered above the count is read
-    spec.fleets = {{"Player",
+    plan.locations[0].extra += "PLANETS=2\n"; // no key numbered above the count is read
+    plan.fleets = {{"Player",
                     "Sol",
                     999,
                     999,
@@ -226,7 +226,7 @@ TEST_F(CampaignTest, LocationsPlanetsAndFleetsAsTheMapFileGivesThem) {
 }
 
 TEST_F(CampaignTest, TheListSectionsKeepEveryLineInFileOrder) {
-    spec.mapTail = "[RELATIONS]\nSES=080\nNONE=50\nses=10\nVRK=hostile\n"
+    plan.mapTail = "[RELATIONS]\nSES=080\nNONE=50\nses=10\nVRK=hostile\n"
                    "[STATES]\nMet=1\nMet=1\nDocked=0\n"
                    "[DB]\nSHIP@SCOUT=1\nRACE@SES=1\nSHIP@SCOUT=1\n"
                    "[DESIGNS]\nSCOUT=100\nSCOUT=100\nCRUISER=900\n"
@@ -255,17 +255,17 @@ TEST_F(CampaignTest, TheListSectionsKeepEveryLineInFileOrder) {
 }
 
 TEST_F(CampaignTest, TriggersTradeCharactersAndDatabaseEntries) {
-    spec.triggers = "[Arrival]\nTRIGGER_EVENT=Welcome\nTRIGGER_TIME=3;4;2292;\nTRIGGER_X=10\nTRIGGER_Y=20\n"
+    plan.triggers = "[Arrival]\nTRIGGER_EVENT=Welcome\nTRIGGER_TIME=3;4;2292;\nTRIGGER_X=10\nTRIGGER_Y=20\n"
                     "TRIGGER_RADIUS=30\nTRIGGER_CHAR=Vance\nTRIGGER_RACE=SES\nTRIGGER_GAIN_DEV=A\n"
                     "TRIGGER_LOOSE_DEV=B\nTRIGGER_GAIN_VIP=C\nTRIGGER_LOOSE_VIP=D\nTRIGGER_CTYPE=1\n"
                     "TRIGGER_EXEC_TIMES=3\nTRIGGER_SYSTEM=Sol\nTRIGGER_KILL_FLEET=Pirates\n"
                     "TRIGGER_ON_STATE=2\nTRIGGER_ON_STATE1=Met\nTRIGGER_ON_STATE2=Docked\n"
                     "TRIGGER_ON_STATE3=Ignored\nCOORD_TRIG=1\nSYS_TRIG=1\nTRIGGER_LOOSE_SHIP=SCOUT\n"
                     "[Bare]\n";
-    spec.trade = "[SES]\nBUY_FUEL=2\nSELL_FUEL=3\nSELL_CREW=4\nBUY_SHIP_VAL=50\nACTIVE=1\nBLUEPRINTS=1\n"
+    plan.trade = "[SES]\nBUY_FUEL=2\nSELL_FUEL=3\nSELL_CREW=4\nBUY_SHIP_VAL=50\nACTIVE=1\nBLUEPRINTS=1\n"
                  "BLUEPRINT1=CRUISER;0900;\nSHIPS=2\nSHIP1=SCOUT;100;\nSHIP2=CRUISER;$10;\n[Vance]\n";
-    spec.chars = "[Vance]\nIMAGE=vance\nDIALOG=heroes_ses\nCURRENT_SECTION=HELLO\nPLANET=Terra\n";
-    spec.desc = "[MISC@Beacon]\nREF=Beacon\nTITLE=The beacon\nIMAGE=beacon\nLINES=1\nLINE1=x\n"
+    plan.chars = "[Vance]\nIMAGE=vance\nDIALOG=heroes_ses\nCURRENT_SECTION=HELLO\nPLANET=Terra\n";
+    plan.desc = "[MISC@Beacon]\nREF=Beacon\nTITLE=The beacon\nIMAGE=beacon\nLINES=1\nLINE1=x\n"
                 "[ART@Relic]\nART=Relic\nTITLE=A relic\n[SHIP@SCOUT]\nLINES=0\n[MISC@NoRef]\nTITLE=x\n";
     const auto campaign = Create();
 
@@ -326,9 +326,9 @@ TEST_F(CampaignTest, TriggersTradeCharactersAndDatabaseEntries) {
 }
 
 TEST_F(CampaignTest, ALoadedGameReadsItsStateFromTheSlotAndTheRestFromTheCampaign) {
-    spec.trade = "[SES]\nSELL_FUEL=1\n";
-    WriteCampaign(parts, "camp", spec);
-    CampaignSpec slot = spec;
+    plan.trade = "[SES]\nSELL_FUEL=1\n";
+    WriteCampaign(parts, "camp", plan);
+    CampaignPlan slot = plan;
     slot.locations[0].name = "Saved";
     slot.fleets[0].system = "Saved";
     slot.fleets[0].ships = {"CRUISER;2;0;0;"}; // crew and hull 0 as saved: back full
@@ -372,122 +372,122 @@ std::string Keys(const std::string& stem, int n) {
 TEST_F(CampaignTest, DataTheCampaignCannotUseIsRefusedByName) {
     struct Case {
         const char* name;
-        std::function<void(CampaignSpec&)> change;
+        std::function<void(CampaignPlan&)> change;
         std::string error;
     };
     const std::string map = "data\\camp\\map.kvl";
     const std::vector<Case> cases = {
-        {"location count", [](CampaignSpec& s) { s.misc = "TOTAL_LOCATIONS=10001\n"; },
+        {"location count", [](CampaignPlan& s) { s.misc = "TOTAL_LOCATIONS=10001\n"; },
          map + " [MISC] TOTAL_LOCATIONS: count 10001 is above 10000"},
-        {"fleet count", [](CampaignSpec& s) { s.misc = "TOTAL_FLEETS=2000000000\n"; },
+        {"fleet count", [](CampaignPlan& s) { s.misc = "TOTAL_FLEETS=2000000000\n"; },
          map + " [MISC] TOTAL_FLEETS: count 2000000000 is above 10000"},
-        {"planet count", [](CampaignSpec& s) { s.locations[0].extra = "PLANETS=99999\n"; },
+        {"planet count", [](CampaignPlan& s) { s.locations[0].extra = "PLANETS=99999\n"; },
          map + " [LOCATION1] PLANETS: count 99999 is above 10000"},
-        {"group count", [](CampaignSpec& s) { s.fleets[0].extra = "TOTAL_SHIPS=10001\n"; },
+        {"group count", [](CampaignPlan& s) { s.fleets[0].extra = "TOTAL_SHIPS=10001\n"; },
          map + " [FLEET1] TOTAL_SHIPS: count 10001 is above 10000"},
-        {"VIP count", [](CampaignSpec& s) { s.fleets[0].extra = "VIPS=10001\n"; },
+        {"VIP count", [](CampaignPlan& s) { s.fleets[0].extra = "VIPS=10001\n"; },
          map + " [FLEET1] VIPS: count 10001 is above 10000"},
-        {"state count", [](CampaignSpec& s) { s.triggers = "[T]\nTRIGGER_ON_STATE=10001\n"; },
+        {"state count", [](CampaignPlan& s) { s.triggers = "[T]\nTRIGGER_ON_STATE=10001\n"; },
          "data\\camp\\triggers.kvl [T] TRIGGER_ON_STATE: count 10001 is above 10000"},
-        {"trade count", [](CampaignSpec& s) { s.trade = "[SES]\nSHIPS=10001\n"; },
+        {"trade count", [](CampaignPlan& s) { s.trade = "[SES]\nSHIPS=10001\n"; },
          "data\\camp\\trade.kvl [SES] SHIPS: count 10001 is above 10000"},
         // A key a count names must be there: a few bytes must not make ten thousand empty entries.
-        {"planet key", [](CampaignSpec& s) { s.locations[0].extra = "PLANETS=1\n"; },
+        {"planet key", [](CampaignPlan& s) { s.locations[0].extra = "PLANETS=1\n"; },
          map + " [LOCATION1] PLANET1: missing, but PLANETS counts it"},
-        {"VIP key", [](CampaignSpec& s) { s.fleets[0].extra = "VIPS=5\n" + Keys("VIP", 4); },
+        {"VIP key", [](CampaignPlan& s) { s.fleets[0].extra = "VIPS=5\n" + Keys("VIP", 4); },
          map + " [FLEET1] VIP5: missing, but VIPS counts it"},
-        {"device key", [](CampaignSpec& s) { s.fleets[0].extra = "DEVICES=10000\n"; },
+        {"device key", [](CampaignPlan& s) { s.fleets[0].extra = "DEVICES=10000\n"; },
          map + " [FLEET1] DEVICE1: missing, but DEVICES counts it"},
-        {"group key", [](CampaignSpec& s) { s.fleets[0].extra = "TOTAL_SHIPS=2\n"; },
+        {"group key", [](CampaignPlan& s) { s.fleets[0].extra = "TOTAL_SHIPS=2\n"; },
          map + " [FLEET1] SHIP2: missing, but TOTAL_SHIPS counts it"},
         {"state key",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.triggers = "[T]\nTRIGGER_ON_STATE=3\nTRIGGER_ON_STATE1=A\nTRIGGER_ON_STATE3=C\n";
          },
          "data\\camp\\triggers.kvl [T] TRIGGER_ON_STATE2: missing, but TRIGGER_ON_STATE counts it"},
-        {"blueprint key", [](CampaignSpec& s) { s.trade = "[SES]\nBLUEPRINTS=1\n"; },
+        {"blueprint key", [](CampaignPlan& s) { s.trade = "[SES]\nBLUEPRINTS=1\n"; },
          "data\\camp\\trade.kvl [SES] BLUEPRINT1: missing, but BLUEPRINTS counts it"},
-        {"offer key", [](CampaignSpec& s) { s.trade = "[SES]\nSHIPS=2\nSHIP1=SCOUT;1;\n"; },
+        {"offer key", [](CampaignPlan& s) { s.trade = "[SES]\nSHIPS=2\nSHIP1=SCOUT;1;\n"; },
          "data\\camp\\trade.kvl [SES] SHIP2: missing, but SHIPS counts it"},
         // Files of one record per section hold at most as many as a count may give.
-        {"trigger sections", [](CampaignSpec& s) { s.triggers = Sections("T", 10001); },
+        {"trigger sections", [](CampaignPlan& s) { s.triggers = Sections("T", 10001); },
          "data\\camp\\triggers.kvl: 10001 sections are above 10000"},
-        {"trade sections", [](CampaignSpec& s) { s.trade = Sections("P", 10001); },
+        {"trade sections", [](CampaignPlan& s) { s.trade = Sections("P", 10001); },
          "data\\camp\\trade.kvl: 10001 sections are above 10000"},
-        {"character sections", [](CampaignSpec& s) { s.chars = Sections("C", 10001); },
+        {"character sections", [](CampaignPlan& s) { s.chars = Sections("C", 10001); },
          "data\\camp\\chars.kvl: 10001 sections are above 10000"},
-        {"database sections", [](CampaignSpec& s) { s.desc = Sections("MISC@", 10001, "REF=x\n"); },
+        {"database sections", [](CampaignPlan& s) { s.desc = Sections("MISC@", 10001, "REF=x\n"); },
          "data\\camp\\desc.kvl: 10001 sections are above 10000"},
         // A record is found by its section's name: a second section of that name, in any case, could only
         // read the first one's keys, and saving would merge the two.
         {"trigger twice",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.triggers = "[Arrival]\nTRIGGER_EVENT=A\n[Other]\n[arrival]\nTRIGGER_EVENT=B\n";
          },
          "data\\camp\\triggers.kvl [arrival]: a section of this name is there already (names ignore "
          "letter case)"},
-        {"trade partner twice", [](CampaignSpec& s) { s.trade = "[SES]\nSELL_FUEL=1\n[SES]\nSELL_FUEL=2\n"; },
+        {"trade partner twice", [](CampaignPlan& s) { s.trade = "[SES]\nSELL_FUEL=1\n[SES]\nSELL_FUEL=2\n"; },
          "data\\camp\\trade.kvl [SES]: a section of this name is there already (names ignore letter case)"},
-        {"character twice", [](CampaignSpec& s) { s.chars = "[Vance]\nIMAGE=a\n[VANCE]\nIMAGE=b\n"; },
+        {"character twice", [](CampaignPlan& s) { s.chars = "[Vance]\nIMAGE=a\n[VANCE]\nIMAGE=b\n"; },
          "data\\camp\\chars.kvl [VANCE]: a section of this name is there already (names ignore letter "
          "case)"},
-        {"flight type", [](CampaignSpec& s) { s.locations[0].type = 6; },
+        {"flight type", [](CampaignPlan& s) { s.locations[0].type = 6; },
          map + " [LOCATION1] LOC_TYPE: 6 is outside 0..5"},
-        {"negative type", [](CampaignSpec& s) { s.locations[0].type = -1; },
+        {"negative type", [](CampaignPlan& s) { s.locations[0].type = -1; },
          map + " [LOCATION1] LOC_TYPE: -1 is outside 0..5"},
-        {"colour", [](CampaignSpec& s) { s.locations[0].color = 6; },
+        {"colour", [](CampaignPlan& s) { s.locations[0].color = 6; },
          map + " [LOCATION1] LOC_COLOR: 6 is outside 0..5"},
-        {"size", [](CampaignSpec& s) { s.locations[0].size = 3; },
+        {"size", [](CampaignPlan& s) { s.locations[0].size = 3; },
          map + " [LOCATION1] LOC_SIZE: 3 is outside 0..2"},
-        {"atmosphere", [](CampaignSpec& s) { s.locations[0].planets = {"Terra;3;0;0;0;1;;;"}; },
+        {"atmosphere", [](CampaignPlan& s) { s.locations[0].planets = {"Terra;3;0;0;0;1;;;"}; },
          map + " [LOCATION1] PLANET1: atmosphere 3 is outside 0..2"},
-        {"planet number", [](CampaignSpec& s) { s.locations[0].planets = {"Terra;1;lots;0;0;1;;;"}; },
+        {"planet number", [](CampaignPlan& s) { s.locations[0].planets = {"Terra;1;lots;0;0;1;;;"}; },
          map + " [LOCATION1] PLANET1: 'lots' is not a valid integer value"},
         {"group class",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.fleets[0].ships = {"SCOUT;1;0;0;", "GHOST;1;5;5;"};
          },
          map + " [FLEET1] SHIP2: 'GHOST' is no ship class of the campaign"},
-        {"group number", [](CampaignSpec& s) { s.fleets[0].ships = {"SCOUT;one;0;0;"}; },
+        {"group number", [](CampaignPlan& s) { s.fleets[0].ships = {"SCOUT;one;0;0;"}; },
          map + " [FLEET1] SHIP1: 'one' is not a valid integer value"},
-        {"starbase", [](CampaignSpec& s) { s.locations[0].extra = "STARBASE=FORT\n"; },
+        {"starbase", [](CampaignPlan& s) { s.locations[0].extra = "STARBASE=FORT\n"; },
          map + " [LOCATION1] STARBASE: 'FORT' is no ship class of the campaign"},
-        {"system", [](CampaignSpec& s) { s.fleets[0].system = "Nowhere"; },
+        {"system", [](CampaignPlan& s) { s.fleets[0].system = "Nowhere"; },
          map + " [FLEET1] SYSTEM: 'Nowhere' is no location of the campaign"},
         {"system of a flight",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.fleets.push_back({"Drifter", "", 5, 5, "NONE", {}, ""});
              s.fleets.push_back({"Follower", "Drifter", 0, 0, "NONE", {}, ""});
          },
          map + " [FLEET3] SYSTEM: 'Drifter' is no location of the campaign"},
-        {"design", [](CampaignSpec& s) { s.mapTail += "[DESIGNS]\nSCOUT=10\nGHOST=20\n"; },
+        {"design", [](CampaignPlan& s) { s.mapTail += "[DESIGNS]\nSCOUT=10\nGHOST=20\n"; },
          map + " [DESIGNS] GHOST: 'GHOST' is no ship class of the campaign"},
-        {"blueprint", [](CampaignSpec& s) { s.trade = "[SES]\nBLUEPRINTS=1\nBLUEPRINT1=GHOST;10;\n"; },
+        {"blueprint", [](CampaignPlan& s) { s.trade = "[SES]\nBLUEPRINTS=1\nBLUEPRINT1=GHOST;10;\n"; },
          "data\\camp\\trade.kvl [SES] BLUEPRINT1: 'GHOST' is no ship class of the campaign"},
-        {"offer price", [](CampaignSpec& s) { s.trade = "[SES]\nSHIPS=1\nSHIP1=SCOUT;cheap;\n"; },
+        {"offer price", [](CampaignPlan& s) { s.trade = "[SES]\nSHIPS=1\nSHIP1=SCOUT;cheap;\n"; },
          "data\\camp\\trade.kvl [SES] SHIP1: 'cheap' is not a valid integer value"},
         {"patrol class",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.campRace = "[SES]\nMIN_PATROLERS=1\nMAJOR_PAT_CRAFT=SCOUT\nMINOR_PAT_CRAFT=GHOST\n";
          },
          "data\\camp\\camp_race.kvl [SES] MINOR_PAT_CRAFT: 'GHOST' is no ship class of the campaign"},
-        {"star date", [](CampaignSpec& s) { s.misc = "STAR_DATE=31;02;2309;\n"; },
+        {"star date", [](CampaignPlan& s) { s.misc = "STAR_DATE=31;02;2309;\n"; },
          map + " [MISC] STAR_DATE: '31;2;2309;' is not a valid date"},
-        {"trigger date", [](CampaignSpec& s) { s.triggers = "[T]\nTRIGGER_TIME=x;5;2309;\n"; },
+        {"trigger date", [](CampaignPlan& s) { s.triggers = "[T]\nTRIGGER_TIME=x;5;2309;\n"; },
          "data\\camp\\triggers.kvl [T] TRIGGER_TIME: 'x' is not a valid integer value"},
-        {"race colour", [](CampaignSpec& s) { s.racesData = "[SES]\nFULL_BMP=logo_ses\nCOLOR=purple\n"; },
+        {"race colour", [](CampaignPlan& s) { s.racesData = "[SES]\nFULL_BMP=logo_ses\nCOLOR=purple\n"; },
          "data\\races.kvl [SES] COLOR: 'purple' is not a valid integer value"},
-        {"location section", [](CampaignSpec& s) { s.misc = "TOTAL_LOCATIONS=2\n"; },
+        {"location section", [](CampaignPlan& s) { s.misc = "TOTAL_LOCATIONS=2\n"; },
          map + " [LOCATION2]: missing, but TOTAL_LOCATIONS counts it"},
-        {"fleet section", [](CampaignSpec& s) { s.misc = "TOTAL_FLEETS=3\n"; },
+        {"fleet section", [](CampaignPlan& s) { s.misc = "TOTAL_FLEETS=3\n"; },
          map + " [FLEET2]: missing, but TOTAL_FLEETS counts it"},
-        {"no fleet", [](CampaignSpec& s) { s.fleets.clear(); },
+        {"no fleet", [](CampaignPlan& s) { s.fleets.clear(); },
          map + " [MISC] TOTAL_FLEETS: no fleet, but the first fleet (FLEET1) is the player's"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        spec = CampaignSpec();
-        c.change(spec);
+        plan = CampaignPlan();
+        c.change(plan);
         form.CampaignView = 9;
         EXPECT_EQ(CreationError(), c.error);
         EXPECT_EQ(form.CampaignView, 9);
@@ -497,36 +497,36 @@ TEST_F(CampaignTest, DataTheCampaignCannotUseIsRefusedByName) {
 TEST_F(CampaignTest, WhatTheCampaignStillAccepts) {
     struct Case {
         const char* name;
-        std::function<void(CampaignSpec&)> change;
+        std::function<void(CampaignPlan&)> change;
     };
     const std::vector<Case> cases = {
         {"a patrol race without patrols names no classes",
-         [](CampaignSpec& s) { s.campRace = "[SES]\nMIN_PATROLERS=0\nMAJOR_PAT_CRAFT=GHOST\n"; }},
-        {"negative counts read nothing", [](CampaignSpec& s) { s.locations[0].extra = "PLANETS=-5\n"; }},
+         [](CampaignPlan& s) { s.campRace = "[SES]\nMIN_PATROLERS=0\nMAJOR_PAT_CRAFT=GHOST\n"; }},
+        {"negative counts read nothing", [](CampaignPlan& s) { s.locations[0].extra = "PLANETS=-5\n"; }},
         {"a count of exactly 10000",
-         [](CampaignSpec& s) { s.fleets[0].extra = "DEVICES=10000\n" + Keys("DEVICE", 10000); }},
-        {"a counted key with an empty value", [](CampaignSpec& s) { s.fleets[0].extra = "VIPS=1\nVIP1=\n"; }},
-        {"exactly 10000 triggers", [](CampaignSpec& s) { s.triggers = Sections("T", 10000); }},
+         [](CampaignPlan& s) { s.fleets[0].extra = "DEVICES=10000\n" + Keys("DEVICE", 10000); }},
+        {"a counted key with an empty value", [](CampaignPlan& s) { s.fleets[0].extra = "VIPS=1\nVIP1=\n"; }},
+        {"exactly 10000 triggers", [](CampaignPlan& s) { s.triggers = Sections("T", 10000); }},
         {"sections of the same name in different files",
-         [](CampaignSpec& s) {
+         [](CampaignPlan& s) {
              s.trade = "[Vance]\n";
              s.chars = "[Vance]\n";
          }},
-        {"a class named in another case", [](CampaignSpec& s) { s.fleets[0].ships = {"scout;1;0;0;"}; }},
+        {"a class named in another case", [](CampaignPlan& s) { s.fleets[0].ships = {"scout;1;0;0;"}; }},
         {"a value without its last fields",
-         [](CampaignSpec& s) { s.locations[0].planets = {"Terra;1;2;3;4;15"}; }},
-        {"the player in open space", [](CampaignSpec& s) { s.fleets[0].system = ""; }},
+         [](CampaignPlan& s) { s.locations[0].planets = {"Terra;1;2;3;4;15"}; }},
+        {"the player in open space", [](CampaignPlan& s) { s.fleets[0].system = ""; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        spec = CampaignSpec();
-        c.change(spec);
+        plan = CampaignPlan();
+        c.change(plan);
         EXPECT_EQ(CreationError(), "");
     }
 }
 
 TEST_F(CampaignTest, AMissingCampaignFolderOrSlotIsNamed) {
-    WriteCampaign(parts, "camp", spec);
+    WriteCampaign(parts, "camp", plan);
     struct Case {
         const char* folder;
         const char* save;
@@ -550,7 +550,7 @@ TEST_F(CampaignTest, AMissingCampaignFolderOrSlotIsNamed) {
 }
 
 TEST_F(CampaignTest, ARacePictureThatCannotBeReadEndsCreation) {
-    WriteCampaign(parts, "camp", spec);
+    WriteCampaign(parts, "camp", plan);
     std::filesystem::remove(parts.Path("graphics/logo_ses_small.img"));
     try {
         TGameMain campaign(parts.Parts, form, "camp\\", "", "x");
@@ -562,8 +562,8 @@ TEST_F(CampaignTest, ARacePictureThatCannotBeReadEndsCreation) {
 }
 
 TEST_F(CampaignTest, AFieldWithoutItsClosingSemicolonLosesItsLastCharacter) {
-    spec.locations[0].planets = {"Terra;1;2;3;4;15"};
-    spec.fleets[0].ships = {"SCOUT;3;12;70"};
+    plan.locations[0].planets = {"Terra;1;2;3;4;15"};
+    plan.fleets[0].ships = {"SCOUT;3;12;70"};
     const auto campaign = Create();
     const TPlanet& terra = campaign->Location(0).Planet(0);
     EXPECT_EQ(terra.Image, 1);

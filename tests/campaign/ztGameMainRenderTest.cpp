@@ -23,24 +23,24 @@ TEST(CampaignRender, EveryViewDrawsOnTheRealCanvasWithoutAnError) {
     parts.WriteWave("sounds/fuellow.wav");
     parts.WriteBitmap("ships/keep.img", 60, 60, 0x406080);
     parts.LoadStartupLists();
-    CampaignSpec spec;
-    spec.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}};
-    spec.shipsData = "[SCOUT]\nDISP_NAME=Scout\nSTRUCTURE=20\nCREW=8\nMAX_SPEED=250\n"
+    CampaignPlan plan;
+    plan.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}};
+    plan.shipsData = "[SCOUT]\nDISP_NAME=Scout\nSTRUCTURE=20\nCREW=8\nMAX_SPEED=250\n"
                      "[KEEP]\nDISP_NAME=Keep\nSTRUCTURE=900\nCREW=40\nBMP_IMAGE=keep\nSTARBASE=1\n";
     std::vector<std::string> planets;
     for (int i = 1; i <= 9; ++i) {
         planets.push_back("World " + std::to_string(i) + ";" + std::to_string(i % 3) + ";100;50;1;" +
                           std::to_string(i) + ";;;");
     }
-    spec.locations = {{"Sol", 300, 300, 0, 2, 1, "SES", planets, "SPECTRA=K1\nASTEROIDS=3\n"},
+    plan.locations = {{"Sol", 300, 300, 0, 2, 1, "SES", planets, "SPECTRA=K1\nASTEROIDS=3\n"},
                       {"Fort", 350, 320, 1, 0, 0, "SES", {}, "STARBASE=KEEP\n"},
                       {"Gate", 260, 250, 4, 0, 0, "NONE", {}, "SPECTRA=Sol\n"}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;"}, "FUEL=40\nDSYSTEM=Fort\nPATROL=1\n"}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;"}, "FUEL=40\nDSYSTEM=Fort\nPATROL=1\n"}};
     for (int i = 1; i <= 8; ++i) {
-        spec.fleets.push_back({"Fleet " + std::to_string(i), "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""});
+        plan.fleets.push_back({"Fleet " + std::to_string(i), "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""});
     }
-    spec.fleets.push_back({"Drifter", "", 330, 280, "SES", {"SCOUT;1;0;0;"}, "DX=500\nDY=500\n"});
-    WriteCampaign(parts, "camp", spec);
+    plan.fleets.push_back({"Drifter", "", 330, 280, "SES", {"SCOUT;1;0;0;"}, "DX=500\nDY=500\n"});
+    WriteCampaign(parts, "camp", plan);
 
     TextEngine text{ZT_TEST_FONT_DIR};
     Surface back(800, 600);

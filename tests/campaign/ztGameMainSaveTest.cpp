@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(SaveTest, TheMapFileInTheWritersOrder) {
-    spec.locations = {{"Sol",
+    plan.locations = {{"Sol",
                        100,
                        200,
                        1,
@@ -77,7 +77,7 @@ TEST_F(SaveTest, TheMapFileInTheWritersOrder) {
                        {"Terra;1;120;5000;1;3;Relic;;"},
                        "SPECTRA=G2\nASTEROIDS=2\nSTARBASE=CRUISER\n"},
                       {"Vega", 300, 400, 0, 0, 0, "NONE", {}, "KNOWN=0\n"}};
-    spec.fleets = {{"Player",
+    plan.fleets = {{"Player",
                     "Sol",
                     0,
                     0,
@@ -85,8 +85,8 @@ TEST_F(SaveTest, TheMapFileInTheWritersOrder) {
                     {"SCOUT;2;0;0;"},
                     "FUEL=40\nRU=7\nCREW=5\nCMDR=Vance\nVIPS=1\nVIP1=Envoy\n"},
                    {"Drifter", "", 150, 160, "NONE", {}, "DSYSTEM=Vega\n"}};
-    spec.misc = "STAR_DATE=21;05;2309;\nSCAN_RANGE=31\nCAN_LAND=1\n";
-    spec.mapTail =
+    plan.misc = "STAR_DATE=21;05;2309;\nSCAN_RANGE=31\nCAN_LAND=1\n";
+    plan.mapTail =
         "[RELATIONS]\nSES=080\nNONE=50\n[DB]\nSHIP@SCOUT=1\n[DESIGNS]\nSCOUT=100\n[RACE_SECT]\nSES=friend\n"
         "[STATES]\nMet=1\n[LOG]\nFirst=Arrived\n";
     const auto campaign = Create();
@@ -125,18 +125,18 @@ TEST_F(SaveTest, TheMapFileInTheWritersOrder) {
 }
 
 TEST_F(SaveTest, AGameChangedByPlayComesBackAsSaved) {
-    spec.locations = {{"Sol", 100, 200, 0, 1, 0, "SES", {"Terra;1;120;5000;1;3;;;"}, ""},
+    plan.locations = {{"Sol", 100, 200, 0, 1, 0, "SES", {"Terra;1;120;5000;1;3;;;"}, ""},
                       {"Vega", 500, 500, 0, 0, 2, "NONE", {}, ""},
                       {"Rim", 900, 900, 5, 0, 0, "NONE", {}, ""}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;", "CRUISER;1;50;30;", "SCOUT;4;10;2;"}, ""},
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;", "CRUISER;1;50;30;", "SCOUT;4;10;2;"}, ""},
                    {"Drifter", "Sol", 0, 0, "NONE", {"CRUISER;1;0;0;"}, ""},
                    {"Lost", "", 700, 800, "NONE", {}, ""}};
-    spec.triggers =
+    plan.triggers =
         "[T1]\nTRIGGER_EVENT=E\nTRIGGER_EXEC_TIMES=3\nTRIGGER_ON_STATE=1\nTRIGGER_ON_STATE1=Met\n"
         "[T2]\nTRIGGER_TIME=1;1;2300;\nTRIGGER_X=5\nTRIGGER_Y=6\nTRIGGER_RADIUS=7\nTRIGGER_CTYPE=1\n";
-    spec.trade = "[SES]\nSELL_FUEL=3\nSHIPS=2\nSHIP1=SCOUT;100;\nSHIP2=CRUISER;900;\n";
-    spec.chars = "[Vance]\nIMAGE=vance\nDIALOG=heroes\nCURRENT_SECTION=HELLO\nPLANET=Terra\n";
-    spec.mapTail += "[RACE_SECT]\nSES=friend\nNONE=none\n";
+    plan.trade = "[SES]\nSELL_FUEL=3\nSHIPS=2\nSHIP1=SCOUT;100;\nSHIP2=CRUISER;900;\n";
+    plan.chars = "[Vance]\nIMAGE=vance\nDIALOG=heroes\nCURRENT_SECTION=HELLO\nPLANET=Terra\n";
+    plan.mapTail += "[RACE_SECT]\nSES=friend\nNONE=none\n";
     const auto game = Create("", "My game");
 
     // Play: the drifter leaves Sol for Vega and is under way, a group is scrapped (SHIP2 goes), a group

@@ -10,7 +10,7 @@ namespace zt::test {
 namespace {
 
 TEST_F(DrawTest, SystemWindowOrbitsAndAlternatingNumbers) {
-    spec.locations = {{"Sol",
+    plan.locations = {{"Sol",
                        100,
                        100,
                        0,
@@ -48,10 +48,10 @@ TEST_F(DrawTest, SystemWindowOrbitsAndAlternatingNumbers) {
     EXPECT_TRUE(star);
 
     // Two planets and five fleets: five orbits.
-    spec.locations[0].planets.resize(2);
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""}};
+    plan.locations[0].planets.resize(2);
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""}};
     for (int i = 1; i < 5; ++i) {
-        spec.fleets.push_back({"F" + std::to_string(i), "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""});
+        plan.fleets.push_back({"F" + std::to_string(i), "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""});
     }
     campaign = Create();
     campaign->DrawSystemInfo();
@@ -60,9 +60,9 @@ TEST_F(DrawTest, SystemWindowOrbitsAndAlternatingNumbers) {
 }
 
 TEST_F(DrawTest, TheStarbasePictureFollowsTheSelectionWhileTheSystemWindowIsOpen) {
-    spec.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}, {"TOWER", "#NONE"}};
-    spec.shipsData += "[KEEP]\nDISP_NAME=Keep\nBMP_IMAGE=keep\n[TOWER]\nDISP_NAME=Tower\nBMP_IMAGE=tower\n";
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
+    plan.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}, {"TOWER", "#NONE"}};
+    plan.shipsData += "[KEEP]\nDISP_NAME=Keep\nBMP_IMAGE=keep\n[TOWER]\nDISP_NAME=Tower\nBMP_IMAGE=tower\n";
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
                       {"Keep", 120, 100, 1, 0, 0, "SES", {}, "STARBASE=KEEP\n"},
                       {"Tower", 140, 100, 1, 0, 0, "SES", {}, "STARBASE=TOWER\n"},
                       {"Lost", 160, 100, 1, 0, 0, "SES", {}, "STARBASE=SCOUT\n"}};
@@ -95,7 +95,7 @@ TEST_F(DrawTest, TheStarbasePictureFollowsTheSelectionWhileTheSystemWindowIsOpen
 }
 
 TEST_F(DrawTest, PlanetListFillsThreeRowsAColumn) {
-    spec.locations = {{"Sol",
+    plan.locations = {{"Sol",
                        100,
                        100,
                        0,
@@ -125,15 +125,15 @@ TEST_F(DrawTest, PlanetListFillsThreeRowsAColumn) {
 }
 
 TEST_F(DrawTest, FleetListShowsShipCountsWithinScanRange) {
-    spec.misc = "SCAN_RANGE=30\n";
-    spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
+    plan.misc = "SCAN_RANGE=30\n";
+    plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {}, ""},
                       {"Vega", 120, 100, 0, 0, 0, "SES", {}, ""},
                       {"Rigel", 200, 100, 0, 0, 0, "SES", {}, ""}};
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;"}, ""}};
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;2;0;0;"}, ""}};
     for (int i = 1; i <= 4; ++i) {
-        spec.fleets.push_back({"V" + std::to_string(i), "Vega", 0, 0, "VOR", {"SCOUT;3;0;0;"}, ""});
+        plan.fleets.push_back({"V" + std::to_string(i), "Vega", 0, 0, "VOR", {"SCOUT;3;0;0;"}, ""});
     }
-    spec.fleets.push_back({"R1", "Rigel", 0, 0, "VOR", {"SCOUT;3;0;0;"}, ""});
+    plan.fleets.push_back({"R1", "Rigel", 0, 0, "VOR", {"SCOUT;3;0;0;"}, ""});
     auto campaign = Create();
     campaign->SelectLocation("Vega");
     campaign->DrawFleetList();
@@ -200,12 +200,12 @@ struct Relation {
 };
 
 TEST_F(DrawTest, EncounterChoicesFollowTheRelationFromTheNextFrame) {
-    spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
+    plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, ""},
                    {"Other", "Sol", 0, 0, "VOR", {"SCOUT;1;0;0;"}, ""}};
-    spec.misc = "CAN_TRADE=1\n";
+    plan.misc = "CAN_TRADE=1\n";
     const Relation cases[] = {{30, false, true}, {31, true, true}, {70, true, true}, {71, true, false}};
     for (const Relation& c : cases) {
-        spec.mapTail = "[RELATIONS]\nSES=80\nVOR=" + std::to_string(c.relation) + "\nNONE=50\n";
+        plan.mapTail = "[RELATIONS]\nSES=80\nVOR=" + std::to_string(c.relation) + "\nNONE=50\n";
         auto campaign = Create();
         campaign->SelFleet = 1;
         campaign->DrawEncounterMenu();
@@ -215,8 +215,8 @@ TEST_F(DrawTest, EncounterChoicesFollowTheRelationFromTheNextFrame) {
         EXPECT_EQ(campaign->ButtonByName("hail_fleet_dse").Alpha, 255);
         EXPECT_TRUE(Dimmed().empty()) << "drawn with the alphas of before: all enabled at first";
     }
-    spec.misc = "";
-    spec.mapTail = "[RELATIONS]\nSES=80\nVOR=50\nNONE=50\n";
+    plan.misc = "";
+    plan.mapTail = "[RELATIONS]\nSES=80\nVOR=50\nNONE=50\n";
     auto campaign = Create();
     campaign->SelFleet = 1;
     campaign->DrawEncounterMenu();
@@ -241,9 +241,9 @@ TEST_F(DrawTest, PlanetMenuActionsNeedRangeAccessCrewAndAbilities) {
         {"CAN_LAND=1\nCAN_MINE=1\nCOM_RANGE=0\n", "P;0;10;10;1;1;;;", "CREW=3\n", 100, 100, 100},
     };
     for (const Case& c : cases) {
-        spec.misc = c.misc;
-        spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {c.planet}, ""}};
-        spec.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, c.fleet}};
+        plan.misc = c.misc;
+        plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {c.planet}, ""}};
+        plan.fleets = {{"Player", "Sol", 0, 0, "SES", {"SCOUT;1;0;0;"}, c.fleet}};
         auto campaign = Create();
         campaign->SelPlanet = 0;
         campaign->DrawPlanetMenu();

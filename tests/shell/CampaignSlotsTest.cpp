@@ -46,13 +46,13 @@ class CampaignSlotsTest : public ::testing::Test {
 protected:
     ShellFixture f;
     RecordingCanvas canvas;
-    CampaignSpec spec;
+    CampaignPlan plan;
 
     void SetUp() override {
         WriteScreenFiles(f);
-        spec.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;1;10;100;1;3;;;"}, ""},
+        plan.locations = {{"Sol", 100, 100, 0, 0, 0, "SES", {"Terra;1;10;100;1;3;;;"}, ""},
                           {"Vega", 500, 300, 0, 1, 2, "NONE", {}, ""}};
-        WriteCampaign(f, "camp", spec);
+        WriteCampaign(f, "camp", plan);
         f.WriteText("data/campaigns.kvl", "[CAMP]\nTITLE=The Camp\nFOLDER=camp\\\n");
         // Listed out of order: row 0 is slot 2.
         f.WriteText("saves/saves.kvl", "[SAVE2]\n\n[SAVE1]\n");
@@ -129,7 +129,7 @@ TEST_F(CampaignSlotsTest, ASaveGoesIntoItsRowsSlotShowsInTheLoadListAndLoadsAgai
 }
 
 TEST_F(CampaignSlotsTest, ABrokenSlotOrCampaignIsAClearErrorAndKeepsTheCurrentCampaign) {
-    const std::string good = MapText(spec);
+    const std::string good = MapText(plan);
     struct Case {
         const char* name;
         const char* cname; // the slot's campaign folder
@@ -182,7 +182,7 @@ TEST_F(CampaignSlotsTest, ABrokenSlotOrCampaignIsAClearErrorAndKeepsTheCurrentCa
 }
 
 TEST_F(CampaignSlotsTest, ABrokenCampaignFromTheNewCampaignListKeepsTheCurrentOne) {
-    CampaignSpec broken = spec;
+    CampaignPlan broken = plan;
     broken.fleets[0].ships = {"SCOUT;1;0;0;", "NOCLASS;1;0;0;"};
     WriteCampaign(f, "camp", broken);
     TGameMain* current = &Campaign();

@@ -31,7 +31,7 @@ struct FleetRow {
     std::string extra;
 };
 
-struct CampaignSpec {
+struct CampaignPlan {
     // Prefix map: (key, "#NONE" or an add-on prefix).
     std::vector<std::pair<std::string, std::string>> ships = {{"SCOUT", "#NONE"}, {"CRUISER", "#NONE"}};
     std::vector<std::pair<std::string, std::string>> weapons;
@@ -48,13 +48,13 @@ struct CampaignSpec {
     std::string racesData = "[SES]\nDISPLAY_NAME=Service\nFULL_BMP=logo_ses\nCOLOR=clAqua\n";
 };
 
-// The map file's text for the spec.
-std::string MapText(const CampaignSpec& spec);
+// The map file's text for the plan.
+std::string MapText(const CampaignPlan& plan);
 
-// data/<folder>/ with every file of the spec, the game's data files it names, and the races' small
+// data/<folder>/ with every file of the plan, the game's data files it names, and the races' small
 // pictures. Folder is the campaign folder word without its backslash ("camp").
-void WriteCampaign(const TempGameFolder& game, std::string_view folder, const CampaignSpec& spec);
-// The four state files of the spec in saves/<slot>/ ("save2").
-void WriteSlot(const TempGameFolder& game, std::string_view slot, const CampaignSpec& spec);
+void WriteCampaign(const TempGameFolder& game, std::string_view folder, const CampaignPlan& plan);
+// The four state files of the plan in saves/<slot>/ ("save2").
+void WriteSlot(const TempGameFolder& game, std::string_view slot, const CampaignPlan& plan);
 
 } // namespace zt::test
