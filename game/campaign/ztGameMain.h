@@ -219,6 +219,19 @@ public:
     // The operations of the windows still to come, which the input already calls. Until they are built
     // they do nothing (OpenTrade answers false); they are virtual so that the input tests can see which
     // of them an input calls.
+    // Triggers and events (ztGameMainEvents.cpp): what the dialogs, trade, battle outcome and expeditions
+    // share. FireTrigger takes a position in Triggers; the gains and losses fire the matching triggers.
+    void FireTrigger(int Index);
+    void GainDevice(std::string_view Name);
+    void LoseDevice(std::string_view Name);
+    void GainVip(std::string_view Name);
+    void LoseVip(std::string_view Name);
+    void RunEvent(std::string_view Name);
+    // The one way a fleet leaves the campaign (events, merging, battle outcome); never fleet 0.
+    void RemoveFleet(int FleetIndex);
+    // The static of a communication picture: Signal drifts toward SignalTarget, then rows Top..Bottom
+    // of columns Left..Right turn to noise (ztGameMainDialogs.cpp; the trade screen uses it too).
+    void DrawSignalNoise(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
     // Dialogs (ztGameMainDialogs.cpp).
     virtual void StartDialog(uint8_t Kind, std::string_view Name);
     virtual void ChooseResponse(int Index);

@@ -9,4 +9,6 @@ void TGameMain::ChooseResponse(int) {}
 
 void TGameMain::DrawCommunication() {}
 
+void TGameMain::DrawSignalNoise(int32_t, int32_t, int32_t, int32_t) {}
+
 } // namespace zt
