@@ -34,6 +34,9 @@ public:
     virtual void ProjectileHit(TGameObject& Projectile, TGameObject* Target);
     // The per-frame hook of this weapon's projectiles: animation, spin, fading.
     virtual void ProjectileFrame(TGameObject& Projectile);
+    // The computer pilots attack harder with an energy drainer; only the drain beam and its
+    // descendants answer true.
+    virtual bool IsEnergyDrainer() const { return false; }
 
     // The per-frame hook of active equipment, which the drawing pass calls for the ship's weapons.
     using ActiveFrameHook = void (TWeapon::*)();
