@@ -1,11 +1,14 @@
-// Computer pilots on the shipped data: a battle of two ships flown by the computer ends with a winner.
+// Computer pilots on the shipped data: battles of ships flown by the computer end with a winner, and
+// the pilots attack, retreat, avoid the planet and home their darts.
 
 #include "game/combat/BattleRunner.h"
 
+#include "game/combat/ztMelee.h"
 #include "tests/support/TempGameFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace zt::test {
@@ -52,6 +55,42 @@ TEST(ShippedPilots, TheDefaultPairFightsToAWinner) {
     }
     EXPECT_NE(outcome.Winner, 0);
     EXPECT_LT(outcome.Frames, 20000);
+}
+
+// Over the shipped data's first planet the pilots attack, retreat, turn off from the planet, and their
+// homing darts steer.
+TEST(ShippedPilots, ShipsAttackRetreatAndAvoidThePlanetAndDartsHome) {
+    TempGameFolder game;
+    game.CopyBuiltGameFolder();
+    std::string why;
+    bool retreated = false;
+    bool avoided = false;
+    bool homed = false;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        ASSERT_TRUE(WriteDefaultBattle(game.Dir(), seed, why)) << why;
+        TBattleSetup setup;
+        setup.GameDir = game.Dir();
+        setup.Seed = seed;
+        TBattleRunner runner(setup);
+        ASSERT_TRUE(runner.Build());
+        std::map<const TGameObject*, double> headings; // of the darts when first seen
+        while (runner.Step()) {
+            TMelee& melee = *runner.Melee();
+            for (int32_t i = 0; i < melee.Objects.Count(); ++i) {
+                const TGameObject& o = melee.Objects[i];
+                retreated = retreated || (o.Kind == Kind::Ship && o.PilotMode == 1);
+                avoided = avoided || o.PilotMode == 2;
+                if (o.Kind == Kind::Projectile && o.ComputerPiloted && !o.Expired) {
+                    const auto [at, fresh] = headings.emplace(&o, o.Heading);
+                    homed = homed || (!fresh && at->second != o.Heading);
+                }
+            }
+        }
+        EXPECT_NE(runner.Finish().Winner, 0) << seed;
+    }
+    EXPECT_TRUE(retreated);
+    EXPECT_TRUE(avoided);
+    EXPECT_TRUE(homed);
 }
 
 } // namespace
