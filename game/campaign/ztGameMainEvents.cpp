@@ -186,8 +186,10 @@ void TGameMain::RemoveFleet(int FleetIndex) {
         --SelFleet;
     } else if (SelFleet == FleetIndex) {
         SelFleet = 0;
-        if (std::find(std::begin(kFleetViews), std::end(kFleetViews), form_.CampaignView) !=
-            std::end(kFleetViews)) {
+        // A planet's dialog does not show the selected fleet.
+        const bool planetDialog = form_.CampaignView == CampaignView::Communication && DialogKind == 1;
+        if (!planetDialog && std::find(std::begin(kFleetViews), std::end(kFleetViews), form_.CampaignView) !=
+                                 std::end(kFleetViews)) {
             form_.CampaignView = CampaignView::StarMap;
         }
     }

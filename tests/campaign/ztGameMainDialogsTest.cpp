@@ -30,7 +30,7 @@ protected:
         plan.fleets.push_back(Vor("Hero", "Sol", "CMDR=Ka\n"));
         plan.chars = "[Ka]\nIMAGE=ka\nDIALOG=KA\nCURRENT_SECTION=HELLO\n";
         plan.events = "[ASK_KA]\nENVOKE_DIALOG=Ka\n[SHOW]\nSHOW_EVENT_SCREEN=1\nTEXT1=shown\n"
-                      "[MET]\nADD_STATE=met\n[RACE]\nGET_RU=1\n";
+                      "[MET]\nADD_STATE=met\n[RACE]\nGET_RU=1\n[KILL_ENVOY]\nDESTROY_FLEET@Envoy=1\n";
         plan.triggers = "[T1]\nTRIGGER_EVENT=MET\nTRIGGER_CHAR=NONE\n"
                         "[T2]\nTRIGGER_EVENT=RACE\nTRIGGER_RACE=VOR\nTRIGGER_EXEC_TIMES=9\n";
         Relation(50);
@@ -182,6 +182,17 @@ TEST_F(DialogTest, JoinMovesTheGroupsAndRemovesThePartner) {
     EXPECT_EQ(g->SelFleet, 0);
     EXPECT_EQ(form.CampaignView, CampaignView::StarMap);
     EXPECT_EQ(g->Speed, 1);
+}
+
+TEST_F(DialogTest, APartnerRemovedByAResponsesEventClosesTheDialog) {
+    Responds("RESPONDS=1\nRESPOND1=Vanish;#STAY;0;KILL_ENVOY;\n");
+    auto g = Make();
+    g->SelFleet = 1;
+    g->StartDialog(0, "");
+    g->ChooseResponse(0);
+    EXPECT_FALSE(g->Fleets.Contains("Envoy"));
+    EXPECT_EQ(g->SelFleet, 0);
+    EXPECT_EQ(form.CampaignView, CampaignView::StarMap);
 }
 
 TEST_F(DialogTest, JoinTradeAndBattleOutsideAFleetDialogEndIt) {
