@@ -4,6 +4,7 @@
 #include "game/campaign/ztGameMain.h"
 
 #include "common/ColorNames.h"
+#include "common/Numbers.h"
 #include "common/Rng.h"
 #include "game/campaign/ztGameMainDates.h"
 #include "game/campaign/ztGameMainFiles.h"
@@ -243,7 +244,7 @@ void TGameMain::DrawCommunication() {
     }
     DrawSignalNoise(45, 45, 295, 236);
     if (DialogKind == 0 || DialogKind == 1) {
-        const int32_t x = 363 + 2 * RelationOf(race);
+        const int32_t x = SaturateToInt32(363 + int64_t{2} * RelationOf(race));
         Canvas().pen = {kGrey, 3};
         Line(x, 365, x, 378);
         Canvas().pen = {kBlack, 1};
