@@ -91,8 +91,17 @@ SdlDisplay::~SdlDisplay() {
 
 void SdlDisplay::OpenWindow() {
     const Uint32 flags = options_.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u;
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                               ScreenHeight, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = ScreenWidth, height = ScreenHeight;
+    SDL_Rect desktop{};
+    if (options_.fullScreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // Made at the desktop's size: with no window manager to resize it, the window is already full
+        // screen (SDL would otherwise keep an 800 x 600 window and wait in vain for the resize).
+        x = desktop.x;
+        y = desktop.y;
+        width = desktop.w;
+        height = desktop.h;
+    }
+    window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, flags);
     if (window_ == nullptr) {
         ThrowSdl("SDL window");
     }
