@@ -1,12 +1,11 @@
 // The software present path: frames go straight into the window's framebuffer (no renderer, no GL
 // context, SDL's framebuffer acceleration off), copied as they are at 1:1, widened by whole pixels at
-// whole-number factors and stretched linearly otherwise (FrameStretch). Mouse positions are mapped to
-// the frame here, as SDL's logical size would map them for a renderer.
+// whole-number factors and stretched linearly otherwise. Mouse positions are mapped to the frame here,
+// as SDL's logical size would map them for a renderer.
 #include "common/Error.h"
 #include "platform/Display.h"
 #include "platform/DisplayPresenter.h"
 #include "platform/FramePlacement.h"
-#include "platform/FrameStretch.h"
 
 #include <SDL.h>
 
@@ -68,16 +67,15 @@ public:
         const FramePlacement p = PlaceFrame(surface->w, surface->h);
         if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
             ShowConverted(surface, frame, ramp, p);
+        } else if (p.scaling == FrameScaling::Linear) {
+            FillBars(surface, p);
+            ShowLinear(surface, frame, ramp, p);
         } else {
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
                 ThrowSdl("SDL window surface");
             }
             FillBars(surface, p);
-            if (p.scaling == FrameScaling::Linear) {
-                stretch_.Run(frame, ramp, RowAt(surface, p.x, p.y), surface->pitch / 4, p.width, p.height);
-            } else {
-                ShowWhole(surface, frame, ramp, p);
-            }
+            ShowWhole(surface, frame, ramp, p);
             if (SDL_MUSTLOCK(surface)) {
                 SDL_UnlockSurface(surface);
             }
@@ -104,8 +102,7 @@ public:
 
 private:
     SDL_Window* window_;
-    std::vector<uint32_t> shown_; // the frame after the ramp, for a framebuffer of another format
-    FrameStretch stretch_;
+    std::vector<uint32_t> shown_; // the frame after the ramp, for the stretching paths
     std::vector<uint32_t> row_;
 
     // The frame as it is shown: itself, or through the ramp into shown_.
@@ -146,6 +143,23 @@ private:
                 std::memcpy(RowAt(surface, p.x, p.y + y * k + copy), first,
                             static_cast<size_t>(p.width) * sizeof(uint32_t));
             }
+        }
+    }
+
+    void ShowLinear(SDL_Surface* surface, const std::vector<uint32_t>& frame, const GammaTable* ramp,
+                    const FramePlacement& p) {
+        const std::vector<uint32_t>& shown = Ramped(frame, ramp);
+        // SDL only reads the source.
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(shown.data()), W, H,
+                                                                 32, W * 4, SDL_PIXELFORMAT_RGB888);
+        if (source == nullptr) {
+            ThrowSdl("SDL surface");
+        }
+        SDL_Rect target{p.x, p.y, p.width, p.height};
+        const int result = SDL_SoftStretchLinear(source, nullptr, surface, &target);
+        SDL_FreeSurface(source);
+        if (result != 0) {
+            ThrowSdl("SDL stretch");
         }
     }
 
