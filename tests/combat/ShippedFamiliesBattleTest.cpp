@@ -1,5 +1,6 @@
 // The shipped ships of the first weapon families flown by the computer: each fires its volley, mine,
-// missile, bay or shuttle at an enemy, and the launched Wasps fly and fire their twin guns.
+// missile, bay or shuttle at an enemy, the launched Wasps fly and fire their twin guns, and the Ark's
+// tender boards the enemy.
 
 #include "game/combat/BattleRunner.h"
 
@@ -118,6 +119,35 @@ TEST(ShippedFamilies, LaunchedWaspsFlyAndFireTheirTwinGuns) {
     EXPECT_FALSE(turned.empty()) << "a Wasp turned toward its target";
     EXPECT_FALSE(thrusting.empty()) << "a Wasp flew under its own engine";
     EXPECT_GT(pairs, 0) << "Wasps fired both guns at once";
+}
+
+// The Ark's tender homes on the enemy like a missile and puts its crew aboard as boarders.
+TEST(ShippedFamilies, TheArksTenderBoardsTheEnemy) {
+    TempGameFolder game;
+    game.CopyBuiltGameFolder();
+    game.WriteText("battle.kvl", Battle(Cases[7]));
+    bool boarded = false;
+    bool tenderSeen = false;
+    for (uint64_t seed = 1; seed <= 6 && !boarded; ++seed) {
+        TBattleSetup setup;
+        setup.GameDir = game.Dir();
+        setup.Seed = seed;
+        setup.FrameCap = 4000;
+        TBattleRunner runner(setup);
+        ASSERT_TRUE(runner.Build());
+        TMelee& m = *runner.Melee();
+        const TGameObject& enemy = *m.Objects.Find("player2ship");
+        while (runner.Step() && !boarded) {
+            boarded = enemy.Boarders > 0 || enemy.Side == 1;
+            for (int32_t i = 0; i < m.Objects.Count(); ++i) {
+                const TGameObject& o = m.Objects[i];
+                tenderSeen = tenderSeen || (o.Kind == Kind::Projectile && o.ImageName == "OSS_TENDER" &&
+                                            o.ComputerPiloted && m.PictureOf(o) != nullptr);
+            }
+        }
+    }
+    EXPECT_TRUE(tenderSeen) << "flown, with its picture";
+    EXPECT_TRUE(boarded);
 }
 
 } // namespace
