@@ -643,6 +643,18 @@ void DrawArk(cairo_t* cr, PictureContext& ctx, bool) {
     Light(cr, 0, 92, 6, Hex(0xffb040));
 }
 
+// The Ark's boarding tender: a small amber pod in a cage of two ribs, flown as the shuttle.
+void DrawTender(cairo_t* cr, PictureContext& ctx, bool) {
+    DesignSpace(cr, ctx);
+    Oval(cr, 0, 0, 46, 80);
+    LitFill(cr, Amber, 46);
+    Ribs(cr, 1, -40, 40, 3, 70);
+    Ribs(cr, -1, -40, 40, 3, 70);
+    Spine(cr, -86, 70, 4, 12);
+    Light(cr, 0, -70, 8, Hex(0xffe090));
+    Light(cr, 0, 86, 9, Hex(0xffb040));
+}
+
 // A gun's flash on the firing picture, in design units.
 struct Muzzle {
     double x, y, r;
@@ -684,6 +696,7 @@ constexpr ShipArt Ships[] = {
      {{0, -96, 8, 0xff4030}, {-20, -68, 6, 0xff4030}, {20, -68, 6, 0xff4030}}},
     {"oss_skimmer", 69, 78, DrawSkimmer, {{0, -88, 9, 0xffc050}}},
     {"oss_ark", 111, 135, DrawArk, {{0, -96, 10, 0xffc060}}},
+    {"oss_tender", 30, 36, DrawTender, {}},
 };
 
 } // namespace
