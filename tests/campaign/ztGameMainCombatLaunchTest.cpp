@@ -139,6 +139,17 @@ TEST_F(LaunchTest, ALaunchTheEngineRefusesKeepsTheSetUp) {
     EXPECT_NE(parts.Errors.Reports()[0].find("beta.img"), std::string::npos);
 }
 
+TEST_F(LaunchTest, ABattleFileThatCannotBeWrittenIsReportedAndNoBattleStarts) {
+    std::filesystem::create_directories(parts.Path("battle.kvl/inside"));
+    auto g = Ready();
+    g->LaunchBattle();
+    EXPECT_EQ(form.Melee, nullptr);
+    EXPECT_TRUE(form.Requests.empty());
+    EXPECT_EQ(g->PlayerFlagship, 0);
+    ASSERT_EQ(parts.Errors.Reports().size(), 1u);
+    EXPECT_EQ(parts.Errors.Reports()[0].rfind("Unable to write to ", 0), 0u) << parts.Errors.Reports()[0];
+}
+
 TEST_F(LaunchTest, WithoutBothFlagshipsOnlyTheOldFileGoes) {
     parts.WriteText("battle.kvl", "[MISC]\nTOTAL_SHIPS=2\n");
     auto g = Open();
