@@ -138,13 +138,15 @@ void TGameMain::SettleStarbase(const std::string& ShipClass, TLocation& Location
 
 void TGameMain::ApplyBattleOutcome(bool NoBattle) {
     const int enemyIndex = CombatEnemy();
-    if (enemyIndex < 0 || enemyIndex >= Fleets.Count() || !HasSelectedLocation()) {
+    const int battleLocation = combatOpen_ ? Locations.IndexOf(combatLocation_) : SelLocation;
+    if (enemyIndex < 0 || enemyIndex >= Fleets.Count() || battleLocation < 0 ||
+        battleLocation >= Locations.Count()) {
         CancelCombatSetup();
         return;
     }
     const TFleet* enemyFleet = &Fleet(enemyIndex);
     const std::string enemyName = Fleets.Key(enemyIndex);
-    const std::string locationName = Locations.Key(SelLocation);
+    const std::string locationName = Locations.Key(battleLocation);
     bool deathRan = false;
     if (NoBattle) {
         ReturnCommittedShips();
