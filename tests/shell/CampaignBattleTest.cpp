@@ -36,7 +36,8 @@ protected:
         plan.mapTail = "[RELATIONS]\nSES=80\nRB=10\nNONE=50\n";
         WriteCampaign(f, "camp", plan);
         f.WriteText("data/weapons.kvl", "[GUN]\nClass=GENERIC_WEAPON\nDisplay=Gun\nPrimalDamage=3\n"
-                                        "ReloadTime=6\nEnergyUsage=2\nLifeSpan=40\nSpeed=1200\n");
+                                        "ProjectileSpeed=8\nLifeSpan=40\nEnergyUsage=2\nReloadTime=8\n"
+                                        "WeaponArc=30\nAIFireChance=60\nHitPoints=1\n");
         f.WriteBitmap("ships/alpha.img", 30, 30, 0x00C000);
         f.WriteBitmap("ships/beta.img", 30, 24, 0xC00000);
         for (const char* logo : {"logo_ses", "logo_rb"}) {
@@ -110,8 +111,7 @@ void CloseAndCheck(ShellFixture& f) {
 }
 
 // The player's ships handed to the computer pilot fight the enemy's.
-// Enabled once the computer pilots are in: without them nobody moves and the battle never ends.
-TEST_F(CampaignBattleTest, DISABLED_ComputerPilotsFightALaunchedBattleAndItsOutcomeComesBack) {
+TEST_F(CampaignBattleTest, ComputerPilotsFightALaunchedBattleAndItsOutcomeComesBack) {
     Launch(f);
     TMelee& melee = *f.Form().Melee;
     for (int32_t i = 0; i < melee.Objects.Count(); ++i) {
