@@ -137,9 +137,13 @@ void TGameMain::SettleStarbase(const std::string& ShipClass, TLocation& Location
 }
 
 void TGameMain::ApplyBattleOutcome(bool NoBattle) {
+    // A battle the campaign did not launch (none is set up) has nothing to give back to it.
+    if (!combatOpen_) {
+        return;
+    }
     const int enemyIndex = CombatEnemy();
-    const int battleLocation = combatOpen_ ? Locations.IndexOf(combatLocation_) : SelLocation;
-    if (enemyIndex < 0 || enemyIndex >= Fleets.Count() || battleLocation < 0 ||
+    const int battleLocation = Locations.IndexOf(combatLocation_);
+    if (enemyIndex <= 0 || enemyIndex >= Fleets.Count() || battleLocation < 0 ||
         battleLocation >= Locations.Count()) {
         CancelCombatSetup();
         return;

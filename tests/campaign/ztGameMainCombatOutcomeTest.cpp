@@ -68,7 +68,8 @@ TEST_F(OutcomeTest, WipingOutTheEnemyClosesTheSetUp) {
     EXPECT_EQ(g->Fleet(0).TotalShips(), 3);
 }
 
-TEST_F(OutcomeTest, ALossGivesTheSurvivorsOfBothSidesToTheEnemy) {
+TEST_F(OutcomeTest, ALossGivesTheSurvivorsOfBothSidesToTheEnemyAndRunsDeath) {
+    plan.events = "[DEATH]\nSHOW_EVENT_SCREEN=1\nTEXT_LINES=0\nTEXT1=Lost.\nGAME_OVER=1\n";
     auto g = Open();
     ASSERT_TRUE(g->AssignBattleSlot(g->PlayerFlagship, 0, true));
     ASSERT_TRUE(g->AssignBattleSlot(g->PlayerSupport1, 0, true));
@@ -82,6 +83,26 @@ TEST_F(OutcomeTest, ALossGivesTheSurvivorsOfBothSidesToTheEnemy) {
     EXPECT_TRUE(g->Fleet(0).Ships.Empty());
     EXPECT_EQ(Groups(g->FleetByName("Raiders")),
               (std::vector<Group>{{"BETA", 1, 80, 10}, {"BETA", 1, 50, 6}, {"ALPHA", 1, 30, 2}}));
+    EXPECT_TRUE(g->GameOver);
+    EXPECT_EQ(form.CampaignView, CampaignView::Event);
+}
+
+TEST_F(OutcomeTest, TheKillAndLostShipTriggersFireAndTheEnemyIsRemoved) {
+    plan.fleets[1].ships = {"BETA;1;0;0;"};
+    plan.triggers = "[KILL]\nTRIGGER_EVENT=NOTHING\nTRIGGER_KILL_FLEET=Raiders\nTRIGGER_EXEC_TIMES=1\n"
+                    "[LOST]\nTRIGGER_EVENT=NOTHING\nTRIGGER_LOOSE_SHIP=ALPHA\nTRIGGER_EXEC_TIMES=2\n";
+    auto g = Open();
+    ASSERT_TRUE(g->AssignBattleSlot(g->PlayerFlagship, 0, true));
+    ASSERT_TRUE(g->AssignBattleSlot(g->PlayerSupport1, 0, true));
+    ASSERT_TRUE(g->AssignBattleSlot(g->EnemyFlagship, 0, false));
+    WriteOutcome("[OUTCOME]\nWINNING_SIDE=1\nSALVAGE=0\n" + Ship("player1ship", 1, 0, 0, "ALPHA") +
+                 Ship("player2ship", 2, 0, 0, "BETA") + Ship("ship3", 1, 9, 2, "ALPHA"));
+    g->ApplyBattleOutcome(false);
+    EXPECT_EQ(g->Triggers.ByKey("LOST").ExecTimes, 1) << "one ship lost";
+    EXPECT_EQ(g->Triggers.ByKey("KILL").ExecTimes, 0);
+    EXPECT_LT(g->Fleets.IndexOf("Raiders"), 0);
+    const TStringList& names = g->LocationByName("Sol").FleetNames;
+    EXPECT_EQ(names.IndexOf("Raiders"), -1);
 }
 
 TEST_F(OutcomeTest, TheEnemyStarbaseDestroyedAtAStarbaseLeavesDebris) {
@@ -174,6 +195,7 @@ TEST_F(OutcomeTest, AClassTheCampaignDoesNotKnowIsLeftOutAndReportedOnce) {
 }
 
 TEST_F(OutcomeTest, DeathWithTheEnemyWipedOutTooLeavesTheViewToTheEvent) {
+    plan.events = "[DEATH]\nSHOW_EVENT_SCREEN=1\nTEXT_LINES=0\nTEXT1=Lost.\nGAME_OVER=1\n";
     plan.fleets[0].ships = {"ALPHA;1;0;0;"};
     plan.fleets[1].ships = {"BETA;1;0;0;"};
     auto g = Open();
@@ -183,9 +205,11 @@ TEST_F(OutcomeTest, DeathWithTheEnemyWipedOutTooLeavesTheViewToTheEvent) {
                  Ship("player2ship", 2, 0, 0, "BETA"));
     g->ApplyBattleOutcome(false);
     EXPECT_TRUE(g->Fleet(0).Ships.Empty());
-    EXPECT_NE(form.CampaignView, CampaignView::StarMap);
+    EXPECT_EQ(form.CampaignView, CampaignView::Event) << "the death screen stays";
+    EXPECT_TRUE(g->GameOver);
     EXPECT_EQ(g->Speed, 0);
     EXPECT_EQ(g->SelFleet, 0);
+    EXPECT_LT(g->Fleets.IndexOf("Raiders"), 0);
 }
 
 TEST_F(OutcomeTest, TheDebugKeyReturnsTheShipsThenRemovesTheEnemy) {

@@ -176,6 +176,8 @@ TEST_F(ExpeditionTest, ALandingNamesTheArtifactAndBringsBothAboard) {
     const TPlanet& rock = g->LocationByName("Sol").Planet(0);
     EXPECT_TRUE(rock.Artifact.empty());
     EXPECT_TRUE(rock.Vip.empty());
+    EXPECT_EQ(g->Fleet(0).Devices.IndexOf("Relic"), 0);
+    EXPECT_EQ(g->Fleet(0).Vips.IndexOf("Envoy"), 0);
 }
 
 TEST_F(ExpeditionTest, SpeedZeroFreezesTheReport) {
