@@ -174,6 +174,31 @@ void DrawWarden(cairo_t* cr, PictureContext& ctx, bool) {
     Engine(cr, 0, 88, 14, ServiceFlame);
 }
 
+// The Service's starbase: a ring on four spokes round the docking hub, seen from above.
+void DrawBastion(cairo_t* cr, PictureContext& ctx, bool) {
+    DesignSpace(cr, ctx);
+    for (int k = 0; k < 4; ++k) {
+        cairo_save(cr);
+        cairo_rotate(cr, k * Pi / 2 + Pi / 4);
+        cairo_rectangle(cr, -5, -80, 10, 80);
+        SetColour(cr, ServiceTrim);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 94, 0, 2 * Pi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0, 0, 74, 2 * Pi, 0);
+    LitFill(cr, ServiceHull, 94);
+    Oval(cr, 0, 0, 32, 32);
+    LitFill(cr, Scale(ServiceHull, 0.85), 32);
+    Canopy(cr, 0, 0, 10, 10, ServiceGlass);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * Pi / 4;
+        Light(cr, std::cos(a) * 84, std::sin(a) * 84, 3.5, Hex(0x7ffff0));
+    }
+}
+
 // --- Vorrakai Brood: living tissue, green with violet veins, yellow eyes ---------------------------
 
 const Colour BroodSkin = Hex(0x4f8c38);
@@ -678,6 +703,7 @@ constexpr ShipArt Ships[] = {
     {"tfg_wasp", 36, 39, DrawWasp, {{0, -88, 12, 0xffe080}}},
     {"ses_pathfinder", 66, 84, DrawPathfinder, {}},
     {"ses_warden", 96, 120, DrawWarden, {{0, -94, 12, 0x7ffff0}}},
+    {"ses_bastion", 126, 126, DrawBastion, {{0, -84, 10, 0x7ffff0}}},
     {"vrk_stinger", 63, 75, DrawStinger, {{-10, -94, 6, 0xd0ff60}, {10, -94, 6, 0xd0ff60}}},
     {"vrk_maw", 117, 126, DrawMaw, {{0, -56, 16, 0x90ff40}}},
     {"kth_shard",

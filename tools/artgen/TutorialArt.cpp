@@ -22,6 +22,20 @@ void RegisterTutorialArt(Registry& reg) {
                            Glow(cr, 72 + 24 * i, 155, 5, Hex(0x7fe0ff));
                        }
                    });
+    // The player's death: a broken hull drifting before a red star.
+    reg.AddPicture("graphics/campaigns/tutorial/death.img", 300, 240, Key::Black,
+                   [](cairo_t* cr, PictureContext& ctx) {
+                       SpaceBackground(cr, ctx, {3, 300, Hex(0x5a1f2a), Hex(0x2a1a3f), 0.8});
+                       Star(cr, 80, 70, 16, Hex(0xff7050));
+                       SetColour(cr, Hex(0x7a8090));
+                       ChamferRect(cr, 120, 130, 70, 24, 6);
+                       cairo_fill(cr);
+                       ChamferRect(cr, 200, 142, 50, 20, 6);
+                       cairo_fill(cr);
+                       for (int i = 0; i < 4; ++i) {
+                           Glow(cr, 190 + 6 * i, 150 - 4 * i, 6, Hex(0xffa040));
+                       }
+                   });
 }
 
 } // namespace artgen
