@@ -13,18 +13,6 @@
 
 namespace zt {
 
-namespace {
-
-void FireLostShip(TGameMain& g, const std::string& shipClass) {
-    for (int i = 0; i < g.Triggers.Count(); ++i) {
-        if (g.Triggers[i].LooseShip == shipClass) {
-            g.FireTrigger(i);
-        }
-    }
-}
-
-} // namespace
-
 void TGameMain::ApplyOutcomeFile(const std::string& Name, int Enemy, bool& DeathRan) {
     const IniFile outcome(parts_.File(Name));
     // The enemy as an object: a trigger or event run here may remove it or move the fleet list.
@@ -79,7 +67,7 @@ void TGameMain::ApplyOutcomeFile(const std::string& Name, int Enemy, bool& Death
         for (const std::string& section : sections) {
             const int32_t damage = outcome.ReadInteger(section, "DAMAGE", 0);
             if (damage < 1 && outcome.ReadInteger(section, "SIDE", 0) == 1) {
-                FireLostShip(*this, outcome.ReadString(section, "CLASS", "NOSHIP"));
+                FireTriggers(&TTrigger::LooseShip, outcome.ReadString(section, "CLASS", "NOSHIP"));
             }
             if (damage >= 1) {
                 join(Fleet(0), section);
@@ -95,7 +83,7 @@ void TGameMain::ApplyOutcomeFile(const std::string& Name, int Enemy, bool& Death
                 }
             }
             if (outcome.ReadInteger(section, "SIDE", 0) == 1) {
-                FireLostShip(*this, outcome.ReadString(section, "CLASS", "NOSHIP"));
+                FireTriggers(&TTrigger::LooseShip, outcome.ReadString(section, "CLASS", "NOSHIP"));
             }
         }
     }
@@ -198,11 +186,7 @@ void TGameMain::ApplyBattleOutcome(bool NoBattle) {
         form_.CampaignView = CampaignView::StarMap;
         SetSpeed(1);
     }
-    for (int i = 0; i < Triggers.Count(); ++i) {
-        if (Triggers[i].KillFleet == enemyName) {
-            FireTrigger(i);
-        }
-    }
+    FireTriggers(&TTrigger::KillFleet, enemyName);
 }
 
 } // namespace zt
