@@ -25,6 +25,9 @@ protected:
 
     void SetUpTheFight() {
         f.Start();
+        // The computer side flies and fights now: on some clock seeds one of its ships crashes before
+        // the test breaks it up, so the fight is drawn from a fixed seed.
+        f.Form().Random.ForceSeed(1);
         Enter(f, Screen::DogfightSetup);
         Press("PlanetsRight"); // a planet instead of open space
         Press("AstRight");
