@@ -3,6 +3,7 @@
 // carousel's 50 x 50 box), and the portrait of the dogfight set-up's race panel (88 x 88 at (122, 267),
 // between the race name and the description lines), plus "na" for a race without one.
 #include "ShipsKit.h"
+#include "TutorialArt.h"
 
 #include <string>
 
@@ -620,6 +621,20 @@ void RegisterRaces(Registry& reg) {
         reg.AddPicture("graphics/prof_" + key + ".img", 88, 88, Key::Black, Fitted(race.portrait, 0));
     }
     reg.AddPicture("graphics/na.img", 88, 88, Key::Black, Fitted(NoPortrait, 0));
+}
+
+} // namespace artgen
+
+namespace artgen {
+
+bool DrawRacePortrait(std::string_view key, cairo_t* cr, Rng& rng) {
+    for (const RaceArt& race : Races) {
+        if (key == race.key) {
+            race.portrait(cr, rng);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace artgen
