@@ -3,7 +3,7 @@
 #include "Art.h"
 #include "ContactSheet.h"
 #include "Image.h"
-#include "TutorialArt.h"
+#include "TutorialEconomyArt.h"
 #include "Wave.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 constexpr void (*Modules[])(Registry&) = {
     RegisterBuiltinLists, RegisterShellScreens,    RegisterSounds,
     RegisterShips,        RegisterRaces,           RegisterPlanets,
-    RegisterBattle,       RegisterCampaignScreens, RegisterTutorialCampaign,
+    RegisterBattle,       RegisterCampaignScreens, RegisterTutorialEconomy,
 };
 
 struct Options {

@@ -3,7 +3,7 @@
 // carousel's 50 x 50 box), and the portrait of the dogfight set-up's race panel (88 x 88 at (122, 267),
 // between the race name and the description lines), plus "na" for a race without one.
 #include "ShipsKit.h"
-#include "TutorialArt.h"
+#include "TutorialEconomyArt.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // Guard angular steel, Service pearl curves, Brood living tissue, Lattice cut crystal, Combine rusty
 // industry, Aurex black rings with red light, Ossuans bone and amber.
 #include "ShipsKit.h"
-#include "TutorialArt.h"
+#include "TutorialEconomyArt.h"
 
 #include <string>
 

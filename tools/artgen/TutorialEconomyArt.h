@@ -16,6 +16,6 @@ bool DrawShipDesign(std::string_view file, cairo_t* cr, PictureContext& ctx);
 bool DrawRacePortrait(std::string_view key, cairo_t* cr, Rng& rng);
 
 // The tutorial's pictures; Main.cpp calls it with the other modules.
-void RegisterTutorialCampaign(Registry& reg);
+void RegisterTutorialEconomy(Registry& reg);
 
 } // namespace artgen

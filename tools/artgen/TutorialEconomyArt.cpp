@@ -1,4 +1,4 @@
-#include "TutorialArt.h"
+#include "TutorialEconomyArt.h"
 
 #include "Draw.h"
 
@@ -122,7 +122,7 @@ void Beacon(cairo_t* cr, PictureContext& ctx) {
 
 } // namespace
 
-void RegisterTutorialCampaign(Registry& reg) {
+void RegisterTutorialEconomy(Registry& reg) {
     struct Class {
         const char* file;
         const char* title;
