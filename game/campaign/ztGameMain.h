@@ -232,6 +232,24 @@ public:
     // The static of a communication picture: Signal drifts toward SignalTarget, then rows Top..Bottom
     // of columns Left..Right turn to noise (ztGameMainDialogs.cpp; the trade screen uses it too).
     void DrawSignalNoise(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    // Every trigger present now whose Field equals Value exactly, in list order; an empty Value fires
+    // none (an unnamed commander would otherwise fire every trigger without a character).
+    void FireTriggers(std::string TTrigger::*Field, std::string_view Value);
+    // Events run inside events (failures, triggers, dialogs) at most this deep; a deeper one is reported
+    // and not run.
+    static constexpr int MaxEventDepth = 16;
+    // The trigger check, every campaign frame (ztGameMainEvents.cpp), and the simulation step
+    // (ztGameMainClock.cpp, ztGameMainPatrols.cpp).
+    void CheckTriggers();
+    void AdvanceFleets();
+    void UpdatePatrols();
+    void UpdateTraders();
+    void ReplenishPatrols();
+    void SpawnPatrolFleet(int RaceIndex);
+    // A dialog file's section as the current reply and responses; a missing file or section is empty.
+    void LoadDialogSection(std::string_view FileName, std::string_view Section);
+    // Source's ship groups join Target and Source leaves the campaign; Leave closes the dialog.
+    void MergeFleets(int Target, int Source, bool Leave);
     // Dialogs (ztGameMainDialogs.cpp).
     virtual void StartDialog(uint8_t Kind, std::string_view Name);
     virtual void ChooseResponse(int Index);
@@ -335,6 +353,20 @@ private:
     void LetterCommand(uint16_t Key);
     void FindBoxKey(uint16_t Key);
     bool HasSelectedLocation() const;
+
+    // Play (ztGameMainClock.cpp, ztGameMainEvents.cpp, ztGameMainDialogs.cpp).
+    friend class TEventRun;
+    int eventDepth_ = 0;
+    // Removes location Index. SelLocation stays on the same location; when it was the removed one it
+    // becomes where FleetName's fleet is now, else the player's place. Destinations naming it are cleared.
+    void DeleteLocation(int Index, std::string_view FleetName);
+    // The player's place: the location named by its System, else its flight location; -1 when neither.
+    int PlayerPlace() const;
+    // A picture of the campaign's own folder; one that cannot be loaded is reported and the name then
+    // shows nothing, not the picture it held before.
+    void LoadPlayPicture(const std::string& File, std::string_view Name);
+    void PlaySound(std::string_view Name);
+    void StepFleet(int LocationIndex, int FleetIndex);
 
     // Loading (ztGameMainLoad.cpp, ztGameMainLoadState.cpp), in the order of creation.
     std::string CampaignFile(std::string_view Name) const; // data folder + campaign folder + name

@@ -126,12 +126,7 @@ bool TGameMain::LoseCursorGroup(TShip& Lost) {
         return false;
     }
     // The events the triggers run may change the groups: the group is followed, not its position.
-    const std::string shipClass = group->ShipClass;
-    for (int i = 0; i < Triggers.Count(); ++i) {
-        if (Triggers[i].LooseShip == shipClass) {
-            FireTrigger(i);
-        }
-    }
+    FireTriggers(&TTrigger::LooseShip, std::string(group->ShipClass));
     const int at = player.Ships.IndexOf(*group);
     if (at < 0 || player.Ships.Count() < 2) {
         return false;

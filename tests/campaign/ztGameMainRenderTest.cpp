@@ -60,6 +60,7 @@ TEST(CampaignRender, EveryViewDrawsOnTheRealCanvasWithoutAnError) {
     }
     campaign.EventLines.Add("Something stirs at the edge of the chart.");
     parts.DXImageListMG.Add("event_pic").SetImage(Surface(120, 80, 0x00203040));
+    parts.DXImageListMG.Add("com_pic").SetImage(Surface(251, 192, 0x00304050));
     campaign.FindText = "SO";
     campaign.OpenLogBook();
 

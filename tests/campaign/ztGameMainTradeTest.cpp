@@ -389,5 +389,49 @@ TEST_F(TradeTest, ScrollsMoveTheirCursorWithinTheirList) {
     EXPECT_EQ(campaign->ShipCursor, 0);
 }
 
+// The triggers of a lost class fire before the partner pays: an event they run takes the RU first.
+TEST_F(TradeTest, TheLostShipTriggersFireBeforeTheRUArrive) {
+    plan.triggers = "[LOST]\nTRIGGER_EVENT=TAX\nTRIGGER_LOOSE_SHIP=HAULER\nTRIGGER_EXEC_TIMES=5\n";
+    plan.events = "[TAX]\nGIVE_ALL_RU=1\n";
+    plan.fleets[0].ships = {"HAULER;1;150;12;", "HAULER;1;40;6;", "SCOUT;1;20;8;"};
+    auto campaign = Make();
+    TFleet& player = campaign->Fleet(0);
+    campaign->TradeKey = "VOR";
+    player.RU = 50;
+    campaign->SellShip();
+    EXPECT_EQ(player.RU, 180);
+    player.RU = 50;
+    campaign->ScrapShip();
+    EXPECT_EQ(player.RU, 40);
+    player.RU = 50;
+    campaign->ScrapShip(); // a scout: no trigger of its class
+    EXPECT_EQ(player.RU, 50) << "the last group stays";
+    EXPECT_EQ(campaign->Triggers[0].ExecTimes, 3);
+    EXPECT_TRUE(parts.Errors.Reports().empty()) << parts.Errors.Reports().front();
+}
+
+// The group is followed across the events of its triggers: one that took it is not paid for, and the
+// group now at its place is neither sold nor scrapped.
+TEST_F(TradeTest, AGroupTheTriggersEventsTookIsNotPaidFor) {
+    plan.triggers = "[LOST]\nTRIGGER_EVENT=GONE\nTRIGGER_LOOSE_SHIP=HAULER\nTRIGGER_EXEC_TIMES=5\n";
+    plan.events = "[GONE]\nLOOSE_SHIPS@Player=1\nLOOSE_SHIP1@Player=HAULER\n";
+    plan.fleets[0].ships = {"HAULER;1;150;12;", "SCOUT;1;20;8;", "SCOUT;1;30;8;", "HAULER;1;60;12;"};
+    auto campaign = Make();
+    TFleet& player = campaign->Fleet(0);
+    campaign->TradeKey = "VOR";
+    player.RU = 50;
+    player.Crew = 0;
+    campaign->ShipCursor = 3; // the last hauler, the one the event takes
+    campaign->SellShip();
+    EXPECT_EQ(player.RU, 50);
+    EXPECT_EQ(player.Crew, 0);
+    ASSERT_EQ(player.Ships.Count(), 3);
+    campaign->ShipCursor = 2;
+    campaign->ScrapShip(); // a scout: no trigger, scrapped as usual
+    EXPECT_EQ(player.RU, 80);
+    EXPECT_EQ(player.Ships.Count(), 2);
+    EXPECT_TRUE(parts.Errors.Reports().empty()) << parts.Errors.Reports().front();
+}
+
 } // namespace
 } // namespace zt::test

@@ -55,7 +55,8 @@ TEST(TutorialRender, TheEconomyWindowsOfTheTutorialDrawWithoutAnError) {
     LoadSoundEffects(parts);
     FakeMainForm form;
     TGameMain campaign(parts, form, "", "", "");
-    ASSERT_EQ(campaign.Fleets.Count(), 2) << "the player and the trader";
+    const int trader = campaign.Fleets.IndexOf("Drennic Hauler");
+    ASSERT_GT(trader, 0);
     const auto frame = [&](uint8_t view) {
         back.Fill(0);
         campaign.FrameDraw();
@@ -65,7 +66,7 @@ TEST(TutorialRender, TheEconomyWindowsOfTheTutorialDrawWithoutAnError) {
 
     campaign.ShowPlayerFleet();
     frame(CampaignView::FleetInfo);
-    campaign.SelFleet = 1;
+    campaign.SelFleet = trader;
     campaign.ShowFleetShipEntry(0, 0);
     frame(CampaignView::FleetInfo);
     EXPECT_EQ(campaign.ButtonByName("trade_fleet").Alpha, 255) << "the trader trades";

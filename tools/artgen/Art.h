@@ -127,5 +127,6 @@ void RegisterRaces(Registry&);           // data: race logos and portraits
 void RegisterPlanets(Registry&);         // data: planets, planet sheet
 void RegisterBattle(Registry&);          // data: battle backgrounds, stars, asteroids, icons, animations
 void RegisterCampaignScreens(Registry&); // the star map, the side panel and the campaign's windows
+void RegisterTutorialArt(Registry&);     // the tutorial campaign's event pictures
 
 } // namespace artgen

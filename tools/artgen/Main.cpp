@@ -27,9 +27,9 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_dest
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr void (*Modules[])(Registry&) = {
-    RegisterBuiltinLists, RegisterShellScreens,    RegisterSounds,
-    RegisterShips,        RegisterRaces,           RegisterPlanets,
-    RegisterBattle,       RegisterCampaignScreens, RegisterTutorialEconomy,
+    RegisterBuiltinLists, RegisterShellScreens,    RegisterSounds, RegisterShips,
+    RegisterRaces,        RegisterPlanets,         RegisterBattle, RegisterCampaignScreens,
+    RegisterTutorialArt,  RegisterTutorialEconomy,
 };
 
 struct Options {

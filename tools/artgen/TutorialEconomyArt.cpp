@@ -128,7 +128,8 @@ void RegisterTutorialEconomy(Registry& reg) {
         const char* title;
     };
     for (const Class& c : {Class{"ses_warden", "WARDEN FRIGATE"}, Class{"ses_pathfinder", "PATHFINDER SCOUT"},
-                           Class{"drn_ram", "RAM TUG"}}) {
+                           Class{"drn_ram", "RAM TUG"}, Class{"vrk_stinger", "STINGER SPAWN"},
+                           Class{"vrk_maw", "MAW BROODSHIP"}}) {
         reg.AddPicture(kFolder + "schematics/" + c.file + ".img", 300, 170, Key::Black,
                        Schematic(c.file, c.title));
     }
