@@ -301,6 +301,13 @@ public:
     virtual void ScrollDatabase(uint8_t Direction);
     virtual void ShowFleetShipEntry(int32_t Index, uint8_t Own);
     virtual void DrawDatabase();
+    // Entry Index of the open category shown: EntryCursor := Index, its text lines and its picture.
+    void ShowRaceEntry(int32_t Index);
+    void ShowVesselEntry(int32_t Index);
+    void ShowWeaponEntry(int32_t Index);
+    void ShowArtifactEntry(int32_t Index);
+    void ShowCharacterEntry(int32_t Index);
+    void ShowMiscEntry(int32_t Index);
     // Landing and mining expeditions (ztGameMainExpeditions.cpp).
     virtual void StartLanding();
     virtual void StartMining();
@@ -427,6 +434,34 @@ private:
     void DrawRoute(int From, int To);
     void PaintLanding(int64_t T, bool Lost);
     void PaintMining(int64_t T, int64_t S, const bool (&Mined)[10]);
+    // Trade, the fleet screen and logistics (ztGameMainTrade*.cpp).
+    // The terms of the partner TradeKey names; null for a partner without terms, who trades nothing.
+    const TTradeInfo* Terms() const;
+    // The group of the fleet at ShipCursor; null when the cursor names none.
+    TShip* CursorGroup(const TFleet& Fleet) const;
+    // A new group of the class: Count 1, a full hull, and its crew from the fleet's free crew (all of it
+    // when that is short).
+    void AddNewGroup(TFleet& Fleet, std::string_view ShipClass);
+    // The player's group at ShipCursor lost: the triggers of its class fire first, then the group is
+    // removed and given back (its hull and crew are the caller's to pay out). Nothing when the fleet
+    // would be left without a group, or when an event of the triggers removed the group itself.
+    bool LoseCursorGroup(TShip& Lost);
+    // The outline around a list's cursor row.
+    void CursorBox(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    // A class's figures and weapons below the entry's text lines (fleet screen and database).
+    void DrawClassRows(const TShipInfo& Info);
+
+    // The pictures the trade window and the entries show ("com_pic", "blueprint"): loaded, or, when the
+    // file is missing, reported once and left out (so no earlier entry's picture shows in its place).
+    void LoadShownPicture(const std::string& File, std::string_view Name, int32_t TransparentColor);
+    void ClearShownPicture(std::string_view Name);
+    void PlaceShown(std::string_view Name, int32_t X, int32_t Y);
+
+    // The database (ztGameMainDatabase*.cpp): the entry's text lines from the description file; the
+    // name of row Index of the open category (false when Index is no row).
+    void LoadEntryLines(std::string_view Section);
+    bool EntryName(int32_t Index, std::string& Name) const;
+    std::string EntryTitle(const std::string& Name) const;
 };
 
 } // namespace zt

@@ -154,10 +154,11 @@ const ActionRow kWindowActions[] = {
     {"produce", [](TGameMain& g, IMainForm&) { g.BuildShip(); }},
     {"dbase1",
      [](TGameMain& g, IMainForm& f) {
+         // Without a design at the cursor the category opens at its first entry.
          g.OpenDatabaseCategory(1, 0);
-         const int line = std::clamp(g.OfferCursor, 0, std::max(0, g.Designs.Count() - 1));
-         const std::string_view shipClass = g.Designs.Empty() ? std::string_view() : g.Designs.Name(line);
-         g.OpenDatabaseCategory(1, g.Designs.Empty() ? -1 : g.CategoryEntries.IndexOf(shipClass));
+         const int line = g.OfferCursor;
+         const bool design = line >= 0 && line < g.Designs.Count();
+         g.OpenDatabaseCategory(1, design ? g.CategoryEntries.IndexOf(g.Designs.Name(line)) : 0);
          f.CampaignView = CampaignView::Database;
      }},
     {"dbase2",
@@ -165,9 +166,8 @@ const ActionRow kWindowActions[] = {
          const int32_t c = g.ShipCursor;
          g.OpenDatabaseCategory(1, 0);
          const TFleet& player = g.Fleet(0);
-         const int group = std::clamp(c, 0, std::max(0, player.Ships.Count() - 1));
-         g.OpenDatabaseCategory(
-             1, player.Ships.Empty() ? -1 : g.CategoryEntries.IndexOf(player.Ship(group).ShipClass));
+         const bool group = c >= 0 && c < player.Ships.Count();
+         g.OpenDatabaseCategory(1, group ? g.CategoryEntries.IndexOf(player.Ship(c).ShipClass) : 0);
          f.CampaignView = CampaignView::Database;
      }},
     {"speed0", [](TGameMain& g, IMainForm&) { g.SetSpeed(0); }},

@@ -2,7 +2,7 @@
 
 // A campaign with a battle to fight: the player's fleet "Player" (race SES) and the hostile "Raiders"
 // (race RB) at the star "Sol", a starbase location "Fort" of race RB with the starbase class KEEP, and
-// the pictures, logos and planets file a launched battle loads.
+// the pictures, logos and planets file a launched battle loads, and the schematics of the set-up's list.
 
 #include "game/core/Screens.h"
 #include "tests/campaign/CampaignFixture.h"
@@ -34,6 +34,11 @@ protected:
         parts.WriteBitmap("ships/alpha.img", 30, 30, 0x00C000);
         parts.WriteBitmap("ships/beta.img", 30, 24, 0xC00000);
         parts.WriteBitmap("ships/keep.img", 60, 60, 0x406080);
+        // The schematics the fleet list's entry shows.
+        for (const char* ship : {"alpha", "beta", "keep"}) {
+            parts.WriteBitmap(std::string("graphics/campaigns/camp/schematics/") + ship + ".img", 30, 20,
+                              0x304050);
+        }
         for (const char* logo : {"logo_ses", "logo_rb"}) {
             parts.WriteBitmap(std::string("graphics/") + logo + ".img", 20, 20, 0x808080);
         }

@@ -72,6 +72,7 @@ void WriteCampaign(const TempGameFolder& game, std::string_view folder, const Ca
     game.WriteWindowPictures();
     game.WriteText("data/ships.kvl", plan.shipsData);
     game.WriteText("data/races.kvl", plan.racesData);
+    WriteIfAny(game, "data/weapons.kvl", plan.weaponsData);
     std::set<std::string> written;
     for (const auto& [key, prefix] : plan.races) {
         (void)prefix;

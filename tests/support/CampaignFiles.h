@@ -49,6 +49,8 @@ struct CampaignPlan {
     // Play: events.kvl, random_chars.kvl, and the dialog files (name without folder and extension, text).
     std::string events, randomChars;
     std::vector<std::pair<std::string, std::string>> dialogs;
+    // The game's weapon sections (data\weapons.kvl), written when not empty.
+    std::string weaponsData;
 };
 
 // The map file's text for the plan.

@@ -225,9 +225,10 @@ constexpr Element kLogistics[] = {
 
 constexpr Element kDatabase[] = {
     {Kind::Label, {53, 40, 0, 7}, "CATEGORY"},
-    {Kind::Dark, {166, 49, 232, 64}},   // four rows of entries
-    {Kind::Dark, {45, 220, 553, 238}},  // the entry's text
-    {Kind::Frame, {47, 225, 306, 206}}, // its picture
+    {Kind::Dark, {166, 49, 232, 64}}, // four rows of entries
+    // The entry's text and its picture: no frame, since the texts of races, characters and the rest
+    // start within the width a vessel's schematic takes.
+    {Kind::Dark, {45, 220, 553, 238}},
 };
 
 constexpr Element kFindStar[] = {

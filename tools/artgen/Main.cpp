@@ -3,6 +3,7 @@
 #include "Art.h"
 #include "ContactSheet.h"
 #include "Image.h"
+#include "TutorialEconomyArt.h"
 #include "Wave.h"
 
 #include <algorithm>
@@ -26,8 +27,9 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_dest
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr void (*Modules[])(Registry&) = {
-    RegisterBuiltinLists, RegisterShellScreens, RegisterSounds,          RegisterShips,       RegisterRaces,
-    RegisterPlanets,      RegisterBattle,       RegisterCampaignScreens, RegisterTutorialArt,
+    RegisterBuiltinLists, RegisterShellScreens,    RegisterSounds, RegisterShips,
+    RegisterRaces,        RegisterPlanets,         RegisterBattle, RegisterCampaignScreens,
+    RegisterTutorialArt,  RegisterTutorialEconomy,
 };
 
 struct Options {

@@ -3,6 +3,7 @@
 // carousel's 50 x 50 box), and the portrait of the dogfight set-up's race panel (88 x 88 at (122, 267),
 // between the race name and the description lines), plus "na" for a race without one.
 #include "ShipsKit.h"
+#include "TutorialEconomyArt.h"
 
 #include <string>
 
@@ -632,6 +633,20 @@ void RegisterRaces(Registry& reg) {
     reg.AddPicture("graphics/campaigns/tutorial/coms/SES0.img", 251, 192, Key::Black,
                    onField(ServicePortrait));
     reg.AddPicture("graphics/campaigns/tutorial/coms/VRK0.img", 251, 192, Key::Black, onField(BroodPortrait));
+}
+
+} // namespace artgen
+
+namespace artgen {
+
+bool DrawRacePortrait(std::string_view key, cairo_t* cr, Rng& rng) {
+    for (const RaceArt& race : Races) {
+        if (key == race.key) {
+            race.portrait(cr, rng);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace artgen

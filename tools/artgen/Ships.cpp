@@ -3,6 +3,7 @@
 // Guard angular steel, Service pearl curves, Brood living tissue, Lattice cut crystal, Combine rusty
 // industry, Aurex black rings with red light, Ossuans bone and amber.
 #include "ShipsKit.h"
+#include "TutorialEconomyArt.h"
 
 #include <string>
 
@@ -742,6 +743,20 @@ void RegisterShips(Registry& reg) {
                            }
                        });
     }
+}
+
+} // namespace artgen
+
+namespace artgen {
+
+bool DrawShipDesign(std::string_view file, cairo_t* cr, PictureContext& ctx) {
+    for (const ShipArt& ship : Ships) {
+        if (file == ship.file) {
+            ship.draw(cr, ctx, false);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace artgen
