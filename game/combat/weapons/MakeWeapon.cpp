@@ -1,7 +1,10 @@
 #include "game/combat/weapons/MakeWeapon.h"
 
 #include "common/IniFile.h"
+#include "game/combat/weapons/Beams.h"
+#include "game/combat/weapons/Devices.h"
 #include "game/combat/weapons/NoWeapon.h"
+#include "game/combat/weapons/Rings.h"
 #include "game/combat/ztMelee.h"
 #include "game/combat/ztMeleeObject.h"
 
@@ -17,7 +20,7 @@ std::unique_ptr<TWeapon> Make(TMelee& melee, TGameObject& ship, const std::strin
 
 // Each class adds its maker here when it is built.
 constexpr WeaponClassRow Classes[] = {
-    {"BEAM_WEAPON", nullptr},
+    {"BEAM_WEAPON", &Make<TBeamWeapon>},
     {"GENERIC_WEAPON", &Make<TWeapon>},
     {"DOUBLE_GUN", nullptr},
     {"GENERIC_DOUBLE", nullptr},
@@ -28,36 +31,36 @@ constexpr WeaponClassRow Classes[] = {
     {"SALVO", nullptr},
     {"MULTI_PLASMA_NEEDLES", nullptr},
     {"3WAY_PLASMA_NEEDLES", nullptr},
-    {"DUAL_BEAM", nullptr},
-    {"DOUBLE_BEAM", nullptr},
+    {"DUAL_BEAM", &Make<TDualBeam>},
+    {"DOUBLE_BEAM", &Make<TDoubleBeam>},
     {"MINE", nullptr},
     {"GRAV_MINE", nullptr},
     {"PLASMA_MINE", nullptr},
     {"GRAVITON_MINE", nullptr},
     {"MULTI_BIRST", nullptr},
     {"MULTI_BIRST_AFT", nullptr},
-    {"ASSIMILATOR", nullptr},
-    {"CHAIN_RAY", nullptr},
-    {"DRAIN_BEAM", nullptr},
-    {"MIMIC", nullptr},
-    {"TELEPORTER", nullptr},
-    {"BOOSTER", nullptr},
-    {"GREEN_SHIELD", nullptr},
-    {"SHOCKWAVE", nullptr},
-    {"MIRROR", nullptr},
-    {"IONIC_WAVE", nullptr},
-    {"RAGE", nullptr},
-    {"REPULSER", nullptr},
-    {"REVIVER", nullptr},
-    {"REPAIR", nullptr},
-    {"RECYCLE", nullptr},
-    {"STOPER", nullptr},
+    {"ASSIMILATOR", &Make<TAssimilatorBeam>},
+    {"CHAIN_RAY", &Make<TChainBeam>},
+    {"DRAIN_BEAM", &Make<TEnergyDrainer>},
+    {"MIMIC", &Make<TAsteroidMask>},
+    {"TELEPORTER", &Make<TTeleporter>},
+    {"BOOSTER", &Make<TBooster>},
+    {"GREEN_SHIELD", &Make<TGoranShield>},
+    {"SHOCKWAVE", &Make<TShockGen>},
+    {"MIRROR", &Make<TMirrorField>},
+    {"IONIC_WAVE", &Make<TIonicWave>},
+    {"RAGE", &Make<TRageDevice>},
+    {"REPULSER", &Make<TRepulser>},
+    {"REVIVER", &Make<TReviver>},
+    {"REPAIR", &Make<TAutoRepair>},
+    {"RECYCLE", &Make<TFleshRecycler>},
+    {"STOPER", &Make<THandBreak>},
     {"RELEASE", nullptr},
     {"SHUTTLE", nullptr},
-    {"CLOAK", nullptr},
-    {"TRANSPORTER", nullptr},
-    {"VELOR_SHIELD", nullptr},
-    {"TESLA_TURRET", nullptr},
+    {"CLOAK", &Make<TStealth>},
+    {"TRANSPORTER", &Make<TTransport>},
+    {"VELOR_SHIELD", &Make<TVelorianShield>},
+    {"TESLA_TURRET", &Make<TTeslaTurret>},
 };
 
 } // namespace
