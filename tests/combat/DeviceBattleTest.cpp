@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -106,6 +107,60 @@ TEST(DeviceBattle, EveryBeamAndDeviceKeywordFightsABattleCleanly) {
         EXPECT_TRUE(fired || name == "REVIVER" || name == "REPAIR" || name == "RECYCLE")
             << k << " never acted";
     }
+}
+
+// Every shipped ship whose slot holds a damaging beam, flown by player 1 with that trigger held, at a
+// target 90 pixels ahead.
+TEST(ShippedBeams, EveryDamagingBeamBringsDownTheStructureOfAShipAhead) {
+    TempGameFolder game;
+    game.CopyBuiltGameFolder();
+    std::vector<std::string> prefixes{""};
+    const IniFile addOns(game.Path("data/add-ons/add-ons.kvl"));
+    for (const std::string& section : addOns.ReadSections()) {
+        prefixes.push_back("add-ons\\" + addOns.ReadString(section, "PREFIX", ""));
+    }
+    const std::vector<std::string> beams{"BEAM_WEAPON", "TESLA_TURRET", "DUAL_BEAM", "DOUBLE_BEAM",
+                                         "CHAIN_RAY"};
+    int tried = 0;
+    for (const std::string& prefix : prefixes) {
+        std::string relative = "data/" + prefix;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        const IniFile ships(game.Path(relative + "ships.kvl"));
+        const IniFile weapons(game.Path(relative + "weapons.kvl"));
+        for (const std::string& cls : ships.ReadSections()) {
+            for (int slot : {1, 2}) {
+                const std::string weapon = ships.ReadString(cls, slot == 1 ? "WEAPON1" : "WEAPON2", "");
+                const std::string keyword = weapons.ReadString(weapon, "Class", "");
+                if (std::find(beams.begin(), beams.end(), keyword) == beams.end()) {
+                    continue;
+                }
+                ++tried;
+                game.WriteText("battle.kvl", "[MISC]\nTOTAL_SHIPS=2\n[SHIP1]\nCLASS=" + cls +
+                                                 "\nDESIG=player1ship\nSIDE=1\nXPOS=300\nYPOS=300\nANGLE=90\n"
+                                                 "RACE=" +
+                                                 ships.ReadString(cls, "RACE", "") + "\nPREFIX=" + prefix +
+                                                 "\n[SHIP2]\nCLASS=TFG_BULWARK\nDESIG=player2ship\nSIDE=2\n"
+                                                 "XPOS=390\nYPOS=300\nANGLE=270\nRACE=TFG\n");
+                TBattleSetup setup;
+                setup.GameDir = game.Dir();
+                setup.Seed = 3;
+                setup.FrameCap = 200;
+                setup.ComputerFlagships = false;
+                setup.HeldKeys = {{slot == 1 ? Weapon1State : Weapon1State + 1, 0, 200}};
+                TBattleRunner runner(setup);
+                ASSERT_TRUE(runner.Build()) << cls;
+                const TGameObject& target = *runner.Melee()->Objects.Find("player2ship");
+                const double structure = target.Structure;
+                while (runner.Step()) {
+                }
+                EXPECT_LT(target.Structure, structure) << cls << " " << weapon;
+                for (const std::string& text : runner.Finish().Errors) {
+                    EXPECT_TRUE(text.ends_with("which is not available")) << cls << ": " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GE(tried, 3);
 }
 
 } // namespace
