@@ -19,8 +19,10 @@ function(zt_add_test name)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # The discovery script passes test properties on as single words, so a list of variables would reach
+  # the tests as its first entry only; the tests (and their discovery) run under cmake -E env instead.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${ZT_TEST_ENVIRONMENT})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ZT_TEST_ENVIRONMENT}")
+    DISCOVERY_TIMEOUT 60)
 endfunction()

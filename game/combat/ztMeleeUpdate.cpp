@@ -1,10 +1,11 @@
-// The battle's simulation step, in its order, with the per-frame rules of ships, their explosion and
-// the end of the battle.
+// The battle's simulation step, in its order, with the per-frame rules of ships, their explosion, the
+// end of the battle and the pass of the computer pilots.
 
 #include "game/combat/ztMelee.h"
 
 #include "common/Numbers.h"
 #include "common/Rng.h"
+#include "game/combat/ai.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/GameParts.h"
 #include "game/core/basics.h"
@@ -297,6 +298,20 @@ uint8_t TMelee::ViewingSide() {
     return Alive(Flagship(0)) ? 1 : 2;
 }
 
-void TMelee::RunComputerPilots() {}
+void TMelee::RunComputerPilots() {
+    // What a pilot adds during the pass is flown from the next frame; the list never shrinks here, but
+    // its size is checked again at every index all the same.
+    const int32_t count = Objects.Count();
+    for (int32_t i = 0; i < count && i < Objects.Count(); ++i) {
+        const TGameObject& o = Objects[i];
+        if (o.Destroyed || o.Derelict || !o.ComputerPiloted || o.FrameCount < o.SpawnDelay ||
+            o.StunFrames != 0) {
+            continue;
+        }
+        if (const PilotRoutine pilot = ChoosePilot(o)) {
+            pilot(*this, i);
+        }
+    }
+}
 
 } // namespace zt
