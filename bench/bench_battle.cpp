@@ -1,8 +1,9 @@
 // The battle's speed, headless: two flagships and four supports of the shipped data, 40 asteroids and a
-// planet, on a null canvas with recording sound and fixed seeds; once all computer-flown, and once with
+// planet, on a null canvas with recording sound and fixed seeds; once all computer-flown, once with
 // both flagships flown by players who hold their first trigger all the time, so that their shots are
-// always in flight. Times the frames only (the step and the drawing pass), not the loading, and prints
-// the frames per second on one core for each.
+// always in flight, and once with ships whose salvos, mines, bursts, needles and fighters fill the
+// battle with objects, the flagships firing both weapons. Times the frames only (the step and the
+// drawing pass), not the loading, and prints the frames per second on one core for each.
 // bench_battle [GAME_DIR]: the built game folder unless another is given.
 #include "game/combat/BattleRunner.h"
 
@@ -87,6 +88,43 @@ void WriteBattle(const std::filesystem::path& dir, const std::filesystem::path& 
     battle.UpdateFile();
 }
 
+// Six shipped ships whose weapons put many objects into the battle: the Forge's salvos, the Maw's mines,
+// the Shard's bursts, the Stinger's needles and the Bulwark's fighters; the flagships are the players'.
+void WriteVolleyBattle(const std::filesystem::path& dir, const std::filesystem::path& file) {
+    struct Ship {
+        const char* cls;
+        const char* race;
+    };
+    const Ship ships[] = {{"DRN_FORGE", "DRN"},   {"VRK_MAW", "VRK"},     {"KTH_SHARD", "KTH"},
+                          {"TFG_BULWARK", "TFG"}, {"VRK_STINGER", "VRK"}, {"TFG_BULWARK", "TFG"}};
+    const zt::IniFile planets(dir / "data/planets.kvl");
+    const std::string planet = planets.ReadSections().front();
+    zt::IniFile battle(file);
+    battle.WriteInteger("MISC", "TOTAL_SHIPS", 6);
+    battle.WriteInteger("MISC", "ASTEROIDS", 39);
+    battle.WriteString("MISC", "PLANET_NAME", planet);
+    battle.WriteInteger("MISC", "PLANET_X", 400);
+    battle.WriteInteger("MISC", "PLANET_Y", 300);
+    battle.WriteInteger("MISC", "PLANET_GRAV_FORCE", planets.ReadInteger(planet, "GRAVITY", 0));
+    const int ys[] = {300, 300, 150, 150, 450, 450};
+    for (int n = 1; n <= 6; ++n) {
+        const int side = n % 2 == 1 ? 1 : 2;
+        const std::string s = "SHIP" + std::to_string(n);
+        battle.WriteString(s, "CLASS", ships[n - 1].cls);
+        battle.WriteString(s, "DESIG",
+                           n == 1   ? "player1ship"
+                           : n == 2 ? "player2ship"
+                                    : "ship" + std::to_string(n));
+        battle.WriteInteger(s, "XPOS", side == 1 ? 50 : 750);
+        battle.WriteInteger(s, "YPOS", ys[n - 1]);
+        battle.WriteInteger(s, "ANGLE", side == 1 ? 90 : 270);
+        battle.WriteInteger(s, "SIDE", side);
+        battle.WriteBool(s, "AI", n > 2);
+        battle.WriteString(s, "RACE", ships[n - 1].race);
+    }
+    battle.UpdateFile();
+}
+
 struct Variant {
     const char* name;
     bool computerFlagships;
@@ -143,14 +181,24 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
     WriteBattle(dir, dir / "battle_computer.kvl", false);
     WriteBattle(dir, dir / "battle_players.kvl", true);
+    WriteVolleyBattle(dir, dir / "battle_volleys.kvl");
     constexpr int Player1Weapon1 = 17;
+    constexpr int Player1Weapon2 = 18;
     constexpr int Player2Weapon1 = 27;
+    constexpr int Player2Weapon2 = 28;
     const Variant variants[] = {
         {"computer-flown", true, {}, dir / "battle_computer.kvl"},
         {"both flagships firing",
          false,
          {{Player1Weapon1, 0, 20000}, {Player2Weapon1, 0, 20000}},
          dir / "battle_players.kvl"},
+        {"salvos, mines, bursts and carriers, the flagships firing both weapons",
+         false,
+         {{Player1Weapon1, 0, 20000},
+          {Player1Weapon2, 0, 20000},
+          {Player2Weapon1, 0, 20000},
+          {Player2Weapon2, 0, 20000}},
+         dir / "battle_volleys.kvl"},
     };
     for (const Variant& variant : variants) {
         if (!Measure(dir, variant)) {

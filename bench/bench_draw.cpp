@@ -147,6 +147,10 @@ int main() {
     for (const auto& [name, draw] : parts) {
         std::printf("  %-36s %7.3f ms\n", name, MedianMs(draw));
     }
+    std::printf("  %-36s %7.3f ms\n", "clear to black (Surface::Fill)",
+                MedianMs([&](int) { scene.back.Fill(0); }));
+    std::printf("  %-36s %7.3f ms\n", "fill with a colour (Surface::Fill)",
+                MedianMs([&](int) { scene.back.Fill(0x00123456u); }));
     const double scene_ms = MedianMs([&](int f) {
         scene.back.Fill(0);
         for (const auto& part : parts) {

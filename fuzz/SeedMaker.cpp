@@ -251,6 +251,15 @@ std::vector<Seed> Seeds() {
     add("fuzz_spritesheet", "negative", Ints(5, {3, 3, -4, -4}));
 
     // List files as the game folder has them.
+    add("fuzz_battleoutcome", "won",
+        "[OUTCOME]\nWINNING_SIDE=1\nSALVAGE=40\n\n[player1ship]\nSIDE=1\nDAMAGE=12\nCREW=3\nCLASS=SCOUT\n\n"
+        "[player2ship]\nSIDE=2\nDAMAGE=250\nCREW=2\nCLASS=KEEP\n\n[ship3]\nSIDE=1\nDAMAGE=0\nCREW=0\n"
+        "CLASS=CRUISER\n\n[ship4]\nSIDE=2\nDAMAGE=0\nCREW=0\nCLASS=CRUISER\n\n[ship5]\nSIDE=1\n"
+        "DAMAGE=4\nCREW=1\nCLASS=WASP\n");
+    add("fuzz_battleoutcome", "lost",
+        "[OUTCOME]\nWINNING_SIDE=2\nSALVAGE=0\n[player1ship]\nSIDE=2\nDAMAGE=5\nCREW=1\nCLASS=SCOUT\n"
+        "[player2ship]\nSIDE=2\nDAMAGE=-3\nCLASS=KEEP\n");
+    add("fuzz_battleoutcome", "none", "[SHIP1]\nDAMAGE=3\n");
     add("fuzz_resourcelists", "animations", "[boom]\nX_COUNT=4\nY_COUNT=2\nX=2\nY=2\n[missing]\nX_COUNT=1\n");
     add("fuzz_resourcelists", "projectiles", "[PROJECTILES]\nshot=clRed\nother=$0000FF\nbad=word\n");
     add("fuzz_resourcelists", "sounds", "[SOUNDS]\nlaser=\nnone=\n");

@@ -57,9 +57,26 @@ MixerAudio::~MixerAudio() {
 
 AudioBackend::ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
     // The bytes that passed the rule are the ones decoded.
-    const std::vector<uint8_t> data = ReadWaveFile(file);
-    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    Mix_Chunk* chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+    std::vector<uint8_t> data;
+    WaveSamples wave = DecodeWaveFile(file, data);
+    Mix_Chunk* chunk = nullptr;
+    if (wave.InDeviceFormat()) {
+        // Already the device's format: the check's one decode is the clip (the mixer frees it).
+        data = {};
+        const uint32_t length = wave.length;
+        uint8_t* samples = wave.Release();
+        chunk = Mix_QuickLoad_RAW(samples, length);
+        if (chunk == nullptr) {
+            SDL_free(samples);
+        } else {
+            chunk->allocated = 1;
+        }
+    } else {
+        // Another format: the mixer converts it now, at load, never when it first plays.
+        wave = {};
+        SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+    }
     if (chunk == nullptr) {
         throw Error("Wave is invalid");
     }

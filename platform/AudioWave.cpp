@@ -1,12 +1,12 @@
 #include "platform/AudioWave.h"
 
 #include "common/Error.h"
+#include "platform/FileBytes.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace zt {
@@ -62,7 +62,10 @@ std::vector<uint8_t> Prepared(std::vector<uint8_t> data) {
     return data;
 }
 
-void CheckDecodes(std::span<const uint8_t> data) {
+} // namespace
+
+// Decodes once and checks that the mixer can convert the result.
+WaveSamples DecodeWave(std::span<const uint8_t> data) {
     SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     if (stream == nullptr) {
         throw InvalidWave();
@@ -73,7 +76,12 @@ void CheckDecodes(std::span<const uint8_t> data) {
     if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
         throw InvalidWave();
     }
-    SDL_FreeWAV(samples);
+    WaveSamples wave;
+    wave.data_ = samples;
+    wave.length = length;
+    wave.frequency = spec.freq;
+    wave.format = spec.format;
+    wave.channels = spec.channels;
     // The mixer converts every clip to its device's format in one buffer of the decoded length times
     // the converter's multiple, counted in an int; it refuses what it cannot convert.
     const MixerFormat device = MixerDeviceFormat();
@@ -83,6 +91,19 @@ void CheckDecodes(std::span<const uint8_t> data) {
     if (needed < 0 || (needed > 0 && int64_t{length} * convert.len_mult > kMaxConversionBytes)) {
         throw InvalidWave();
     }
+    return wave;
+}
+
+namespace {
+
+std::vector<uint8_t> ReadPrepared(const std::filesystem::path& file) {
+    CheckReadable(file);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> data;
+    if (!ReadAllBytes(in, data)) {
+        throw Error(FormatMessage(CannotOpenFile, file.string()));
+    }
+    return Prepared(std::move(data));
 }
 
 } // namespace
@@ -99,25 +120,50 @@ void CheckReadable(const std::filesystem::path& file) {
     }
 }
 
+WaveSamples::~WaveSamples() {
+    SDL_free(data_);
+}
+
+WaveSamples::WaveSamples(WaveSamples&& other) noexcept
+    : frequency(other.frequency), format(other.format), channels(other.channels), length(other.length),
+      data_(other.Release()) {}
+
+WaveSamples& WaveSamples::operator=(WaveSamples&& other) noexcept {
+    if (this != &other) {
+        SDL_free(data_);
+        frequency = other.frequency;
+        format = other.format;
+        channels = other.channels;
+        length = other.length;
+        data_ = other.Release();
+    }
+    return *this;
+}
+
+uint8_t* WaveSamples::Release() {
+    uint8_t* data = data_;
+    data_ = nullptr;
+    return data;
+}
+
+bool WaveSamples::InDeviceFormat() const {
+    const MixerFormat device = MixerDeviceFormat();
+    return frequency == device.frequency && format == device.format && channels == device.channels;
+}
+
+WaveSamples DecodeWaveFile(const std::filesystem::path& file, std::vector<uint8_t>& prepared) {
+    prepared = ReadPrepared(file);
+    return DecodeWave(prepared);
+}
+
 std::vector<uint8_t> ReadWaveFile(const std::filesystem::path& file) {
-    CheckReadable(file);
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> data;
-    try {
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        throw Error(FormatMessage(CannotOpenFile, file.string()));
-    }
-    if (in.bad()) {
-        throw Error(FormatMessage(CannotOpenFile, file.string()));
-    }
-    data = Prepared(std::move(data));
-    CheckDecodes(data);
+    std::vector<uint8_t> data = ReadPrepared(file);
+    (void)DecodeWave(data);
     return data;
 }
 
 void CheckWaveData(std::span<const uint8_t> data) {
-    CheckDecodes(Prepared({data.begin(), data.end()}));
+    (void)DecodeWave(Prepared({data.begin(), data.end()}));
 }
 
 void CheckWaveFile(const std::filesystem::path& file) {

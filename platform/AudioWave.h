@@ -17,6 +17,35 @@ namespace zt {
 // file holds (the decoder allocates the length claimed first, and decodes only what is there).
 std::vector<uint8_t> ReadWaveFile(const std::filesystem::path& file);
 
+// The samples of a wave that passed the rule, decoded once by SDL in the file's own format; the buffer
+// is SDL's (released to whoever frees it with SDL_free).
+class WaveSamples {
+public:
+    WaveSamples() = default;
+    ~WaveSamples();
+    WaveSamples(WaveSamples&& other) noexcept;
+    WaveSamples& operator=(WaveSamples&& other) noexcept;
+    WaveSamples(const WaveSamples&) = delete;
+    WaveSamples& operator=(const WaveSamples&) = delete;
+
+    int frequency = 0;
+    uint16_t format = 0; // SDL's audio format code
+    int channels = 0;
+    uint32_t length = 0; // bytes
+
+    const uint8_t* Data() const { return data_; }
+    uint8_t* Release(); // the caller frees it with SDL_free
+    bool InDeviceFormat() const;
+
+private:
+    friend WaveSamples DecodeWave(std::span<const uint8_t> prepared);
+    uint8_t* data_ = nullptr;
+};
+
+// ReadWaveFile, and the one decode its check made: a loader whose file is already in the device's
+// format keeps these samples and decodes nothing more.
+WaveSamples DecodeWaveFile(const std::filesystem::path& file, std::vector<uint8_t>& prepared);
+
 // The rule on a file's bytes.
 void CheckWaveData(std::span<const uint8_t> data);
 

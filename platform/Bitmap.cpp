@@ -1,12 +1,13 @@
 #include "platform/Bitmap.h"
 
+#include "platform/FileBytes.h"
+
 #include "common/Error.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -96,12 +97,7 @@ Surface Bitmap::Load(const std::filesystem::path& file) {
         throw cannotOpen();
     }
     std::vector<uint8_t> data;
-    try {
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        throw cannotOpen();
-    }
-    if (in.bad()) {
+    if (!ReadAllBytes(in, data)) {
         throw cannotOpen();
     }
     return LoadFromMemory(data);
@@ -119,6 +115,19 @@ Surface Bitmap::LoadFromMemory(std::span<const uint8_t> data) {
     SdlSurface loaded(SDL_LoadBMP_RW(stream, 1));
     if (!loaded) {
         throw invalid();
+    }
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && loaded->w > 0 && loaded->h > 0) {
+        // Straight into the picture's own pixels: one conversion, no second copy of the picture.
+        Surface image(loaded->w, loaded->h);
+        if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                              SDL_PIXELFORMAT_RGB888, image.Pixels(), loaded->w * 4) != 0) {
+            throw invalid();
+        }
+        uint32_t* pixels = image.Pixels();
+        for (size_t i = 0, n = static_cast<size_t>(image.Width()) * image.Height(); i < n; ++i) {
+            pixels[i] &= 0x00FFFFFF;
+        }
+        return image;
     }
     SdlSurface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0));
     if (!converted || converted->w <= 0 || converted->h <= 0) {

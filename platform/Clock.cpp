@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,25 @@ uint64_t SystemClock::NowMs() const {
 void SystemClock::SleepMs(int ms) {
     if (ms > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
+
+void SystemClock::WaitForEvent(int ms) {
+    if (ms <= 0) {
+        return;
+    }
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        SleepMs(ms);
+        return;
+    }
+    // Sleeps in the display server's connection until something arrives or the time is up.
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void FakeClock::WaitForEvent(int ms) {
+    waits_.push_back(ms);
+    if (ms > 0) {
+        now_ += static_cast<uint64_t>(ms);
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include "common/Error.h"
 #include "platform/DisplayFrame.h"
+#include "platform/DisplayPresenter.h"
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace zt {
@@ -68,60 +69,96 @@ struct SdlDisplay::Sdl {
 SdlDisplay::SdlDisplay(const std::string& title) : SdlDisplay(title, Options{}) {}
 
 SdlDisplay::SdlDisplay(const std::string& title, Options options)
-    : ramp_(GammaRamp::Identity()), table_(GammaTable::From(ramp_)),
+    : title_(title), options_(options), ramp_(GammaRamp::Identity()), table_(GammaTable::From(ramp_)),
       frame_(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0u) {
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
-    // Letterbox bars and scaling stay sharp enough with linear filtering at desktop sizes.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl_ = std::make_unique<Sdl>();
-    const Uint32 flags = options.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                               ScreenHeight, flags);
-    if (window_ == nullptr) {
-        ThrowSdl("SDL window");
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0); // no vsync: the frame timer paces the game
-    if (renderer_ == nullptr) {
-        SDL_DestroyWindow(window_);
-        ThrowSdl("SDL renderer");
-    }
-    SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
-    SDL_ShowCursor(SDL_DISABLE);
-    if (options.fullScreen) {
-        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
-    }
+    OpenWindow();
     try {
-        CreateTexture();
+        OpenPresenter();
     } catch (...) {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
+        CloseWindow();
         throw;
     }
+    SDL_ShowCursor(SDL_DISABLE);
 }
 
 SdlDisplay::~SdlDisplay() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    presenter_.reset();
+    CloseWindow();
     SDL_ShowCursor(SDL_ENABLE);
 }
 
-void SdlDisplay::CreateTexture() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
+void SdlDisplay::OpenWindow() {
+    const Uint32 flags = options_.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = ScreenWidth, height = ScreenHeight;
+    SDL_Rect desktop{};
+    if (options_.fullScreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // Made at the desktop's size: with no window manager to resize it, the window is already full
+        // screen (SDL would otherwise keep an 800 x 600 window and wait in vain for the resize).
+        x = desktop.x;
+        y = desktop.y;
+        width = desktop.w;
+        height = desktop.h;
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                 ScreenHeight);
-    if (texture_ == nullptr) {
-        ThrowSdl("SDL texture");
+    window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, flags);
+    if (window_ == nullptr) {
+        ThrowSdl("SDL window");
+    }
+    if (options_.fullScreen) {
+        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     }
 }
 
+void SdlDisplay::CloseWindow() {
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+// The choice is made before any GL context exists: creating one costs a quarter of a second, and a
+// software GL driver costs far more per frame than our own software path.
+void SdlDisplay::OpenPresenter() {
+    RendererDescription machine = DescribeMachine();
+    if (FirstPresentPath(machine) == PresentPath::Accelerated) {
+        try {
+            auto accelerated = OpenAcceleratedPresenter(window_, machine.glRenderer);
+            machine.acceleratedOpens = true;
+            if (KeepAccelerated(machine)) {
+                presenter_ = std::move(accelerated);
+                return;
+            }
+        } catch (const Error& e) {
+            std::fprintf(stderr, "no accelerated renderer (%s): presenting through the software path\n",
+                         e.what());
+        }
+        // A window that had a GL context keeps the GL driver loaded: start again with a plain one.
+        CloseWindow();
+        OpenWindow();
+        presenter_ = OpenSoftwarePresenter(window_);
+        return;
+    }
+    try {
+        presenter_ = OpenSoftwarePresenter(window_);
+    } catch (const Error& e) {
+        std::fprintf(stderr, "no software framebuffer (%s): presenting through an accelerated renderer\n",
+                     e.what());
+        std::string glRenderer;
+        presenter_ = OpenAcceleratedPresenter(window_, glRenderer);
+    }
+}
+
+PresentPath SdlDisplay::Path() const {
+    return presenter_->Path();
+}
+
+int SdlDisplay::TextureResets() const {
+    return presenter_->Resets();
+}
+
 bool SdlDisplay::CanDraw() const {
-    return texture_ != nullptr;
+    return presenter_ != nullptr && presenter_->Ready();
 }
 
 void SdlDisplay::SetGammaRamp(const GammaRamp& ramp) {
@@ -130,59 +167,18 @@ void SdlDisplay::SetGammaRamp(const GammaRamp& ramp) {
     identity_ = table_.IsIdentity();
 }
 
-void SdlDisplay::Upload() {
-    void* target = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) {
-        ThrowSdl("SDL texture");
-    }
-    auto* out = static_cast<uint8_t*>(target);
-    const size_t rowBytes = static_cast<size_t>(ScreenWidth) * sizeof(uint32_t);
-    for (int y = 0; y < ScreenHeight; ++y) {
-        const uint32_t* src = frame_.data() + static_cast<size_t>(y) * ScreenWidth;
-        auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(y) * pitch);
-        if (identity_) {
-            std::memcpy(dst, src, rowBytes);
-        } else {
-            table_.Apply(src, dst, ScreenWidth);
-        }
-    }
-    SDL_UnlockTexture(texture_);
-}
-
 void SdlDisplay::Present(const uint32_t* pixels, int width, int height, int pitchInPixels) {
+    // The one copy of the frame: kept before the ramp for screenshots, and what the window is fed from.
     CopyFrame(pixels, width, height, pitchInPixels, frame_);
-    if (texture_ == nullptr) {
-        CreateTexture();
-    }
-    Upload();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    presenter_->Show(frame_, identity_ ? nullptr : &table_);
 }
 
 void SdlDisplay::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        // The texture's contents (or the texture itself) are gone; the next frame refills a new one.
-        CreateTexture();
-        ++textureResets_;
-    }
+    presenter_->HandleEvent(event);
 }
 
 std::vector<uint32_t> SdlDisplay::ReadOutput(int& width, int& height) const {
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    // Read the whole output, letterbox included, not just the logical viewport.
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4);
-    SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
-    for (auto& p : pixels) {
-        p &= 0x00FFFFFFu;
-    }
-    return pixels;
+    return presenter_->ReadOutput(width, height);
 }
 
 } // namespace zt

@@ -2,13 +2,12 @@
 
 #include "common/Error.h"
 #include "platform/Display.h"
+#include "platform/PresentPath.h"
 
 #include <memory>
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace zt {
 
@@ -19,9 +18,13 @@ public:
     using Error::Error;
 };
 
-// The game's window: desktop-size full screen with an 800 x 600 logical size, letterboxed, the system
-// pointer hidden and the keyboard grabbed (so Alt + F-keys reach the game). One streaming texture
-// takes each frame; never paced by vsync. Raises zt::Error with SDL's text when no window opens.
+class DisplayPresenter;
+
+// The game's window: desktop-size full screen showing the 800 x 600 frame letterboxed, the system
+// pointer hidden and the keyboard grabbed (so Alt + F-keys reach the game); never paced by vsync.
+// Frames go through the cheapest present path that shows the same picture (PresentPath.h), chosen
+// before any GL context exists; a path that does not open falls back to the other with one line on
+// stderr. Raises zt::Error with SDL's text when no window opens.
 class SdlDisplay : public IDisplay {
 public:
     struct Options {
@@ -43,25 +46,27 @@ public:
     void HandleEvent(const SDL_Event& event) override;
 
     SDL_Window* Window() const { return window_; }
+    PresentPath Path() const;
 
     // What the window shows now, at the window's output size (for tests). 0x00RRGGBB.
     std::vector<uint32_t> ReadOutput(int& width, int& height) const;
-    int TextureResets() const { return textureResets_; }
+    int TextureResets() const;
 
 private:
     struct Sdl; // keeps the video subsystem up for the display's life
     std::unique_ptr<Sdl> sdl_;
+    std::string title_;
+    Options options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<DisplayPresenter> presenter_;
     GammaRamp ramp_;
     GammaTable table_;
     bool identity_ = true;
     std::vector<uint32_t> frame_;
-    int textureResets_ = 0;
 
-    void CreateTexture();
-    void Upload();
+    void OpenWindow();
+    void CloseWindow();
+    void OpenPresenter();
 };
 
 } // namespace zt

@@ -51,9 +51,10 @@ void GameLoop::Pass() {
     if (quit_) {
         return;
     }
+    const auto period = static_cast<uint64_t>(std::max(1, interval_));
+    auto wait = static_cast<int>(period); // inactive: no tick is due, an event ends the wait sooner
     if (Active()) {
         const uint64_t now = clock_.NowMs();
-        const auto period = static_cast<uint64_t>(std::max(1, interval_));
         if (!ticked_ || now - lastTick_ >= period) {
             // Measured from the start of the last tick: a slow tick delays the next, nothing is caught up.
             lastTick_ = now;
@@ -64,8 +65,10 @@ void GameLoop::Pass() {
             }
             return;
         }
+        wait = static_cast<int>(lastTick_ + period - now);
     }
-    clock_.SleepMs(1);
+    // Asleep until the next tick is due or an event comes, whichever is first.
+    clock_.WaitForEvent(wait);
 }
 
 ShiftState GameLoop::Shift(uint16_t keyMods) const {

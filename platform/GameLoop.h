@@ -27,8 +27,9 @@ enum class MouseButton { Left, Right, Middle };
 
 // The frame loop: polls every event, hands key presses (auto-repeat included) and mouse clicks to the
 // game, feeds the input states and the display, and calls the frame handler when at least the
-// interval has passed since the last tick, only while the window is active; otherwise it sleeps for a
-// millisecond. Never paced by vsync. Every handler runs under the error reporter.
+// interval has passed since the last tick, only while the window is active; in between it sleeps until
+// the next tick is due or an event arrives (inactive, a tick's length at a time). Never paced by vsync.
+// Every handler runs under the error reporter.
 class GameLoop {
 public:
     using TickHandler = std::function<void()>;

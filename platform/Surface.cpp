@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zt {
 
@@ -13,7 +14,23 @@ Surface::Surface(int width, int height, uint32_t fill)
 }
 
 void Surface::Fill(uint32_t pixel) {
-    std::fill(pixels_.begin(), pixels_.end(), pixel);
+    // Black (every frame's clear) and other pixels of four equal bytes are a plain memset.
+    if (pixels_.empty()) {
+        return;
+    }
+    if (pixel == (pixel & 0xFFu) * 0x01010101u) {
+        std::memset(pixels_.data(), static_cast<int>(pixel & 0xFFu), pixels_.size() * sizeof(uint32_t));
+        return;
+    }
+    // A short run by hand, then doubled by memcpy, which runs at memory speed where a loop does not.
+    const size_t count = pixels_.size();
+    size_t done = std::min<size_t>(count, 64);
+    std::fill_n(pixels_.data(), done, pixel);
+    while (done < count) {
+        const size_t step = std::min(done, count - done);
+        std::memcpy(pixels_.data() + done, pixels_.data(), step * sizeof(uint32_t));
+        done += step;
+    }
 }
 
 void Surface::FillRect(Rect rect, uint32_t pixel) {

@@ -8,6 +8,7 @@ ZT_PACKAGES=(
   libcairo2-dev qt6-base-dev libgtest-dev libgmock-dev
   xvfb xauth
   clang libclang-rt-dev
+  libxtst-dev
 )
 
 # apt-get with its arguments; while another package tool holds the package lock it waits (up to ten

@@ -98,7 +98,4 @@ void TGameMain::LoadWindowPictures() {
 // Palettes mean nothing on a true-colour display.
 void TGameMain::Activate() {}
 
-// The trigger check, the clock and the simulation step come with the campaign's clock.
-void TGameMain::FrameBeforeDraw() {}
-
 } // namespace zt

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt {
 
@@ -34,6 +35,19 @@ std::span<const TWindowPicture> WindowPictures();
 
 // The word for a location's asteroid density 0 to 4; empty for any other value.
 std::string_view AsteroidDensityName(int32_t Asteroids);
+
+// The forces ratio of P player ships to E enemy ships: h to 1 when h > 0, 1 to -h otherwise; 0 when a
+// side has no ship (no ratio).
+int32_t ForcesRatio(int32_t P, int32_t E);
+// The slots the ratio lets the player use (1 to 3) and the ships the enemy fields, which for equal-ish
+// forces follow the player's committed ships; both 0 without a ratio.
+struct TBattleSlots {
+    int32_t Player = 0;
+    int32_t Enemy = 0;
+};
+TBattleSlots BattleSlots(int32_t H, int32_t Committed);
+// The members a landing party loses for the casualty draw c (0 to 109): c x 0.05 rounded.
+int32_t ExpeditionCasualties(int32_t C);
 
 class TGameMain {
 public:
@@ -232,6 +246,24 @@ public:
     // The static of a communication picture: Signal drifts toward SignalTarget, then rows Top..Bottom
     // of columns Left..Right turn to noise (ztGameMainDialogs.cpp; the trade screen uses it too).
     void DrawSignalNoise(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    // Every trigger present now whose Field equals Value exactly, in list order; an empty Value fires
+    // none (an unnamed commander would otherwise fire every trigger without a character).
+    void FireTriggers(std::string TTrigger::*Field, std::string_view Value);
+    // Events run inside events (failures, triggers, dialogs) at most this deep; a deeper one is reported
+    // and not run.
+    static constexpr int MaxEventDepth = 16;
+    // The trigger check, every campaign frame (ztGameMainEvents.cpp), and the simulation step
+    // (ztGameMainClock.cpp, ztGameMainPatrols.cpp).
+    void CheckTriggers();
+    void AdvanceFleets();
+    void UpdatePatrols();
+    void UpdateTraders();
+    void ReplenishPatrols();
+    void SpawnPatrolFleet(int RaceIndex);
+    // A dialog file's section as the current reply and responses; a missing file or section is empty.
+    void LoadDialogSection(std::string_view FileName, std::string_view Section);
+    // Source's ship groups join Target and Source leaves the campaign; Leave closes the dialog.
+    void MergeFleets(int Target, int Source, bool Leave);
     // Dialogs (ztGameMainDialogs.cpp).
     virtual void StartDialog(uint8_t Kind, std::string_view Name);
     virtual void ChooseResponse(int Index);
@@ -274,6 +306,7 @@ public:
     virtual void StartMining();
     virtual void DrawLanding();
     virtual void DrawMining();
+    void EndLanding();
 
     // Saving (ztGameMainSave.cpp) into the slot of the saves index's section Section ("SAVE" + N, the
     // folder "save" + N below the saves folder): the four state files all or none, then the index entry.
@@ -329,6 +362,20 @@ private:
     void FindBoxKey(uint16_t Key);
     bool HasSelectedLocation() const;
 
+    // Play (ztGameMainClock.cpp, ztGameMainEvents.cpp, ztGameMainDialogs.cpp).
+    friend class TEventRun;
+    int eventDepth_ = 0;
+    // Removes location Index. SelLocation stays on the same location; when it was the removed one it
+    // becomes where FleetName's fleet is now, else the player's place. Destinations naming it are cleared.
+    void DeleteLocation(int Index, std::string_view FleetName);
+    // The player's place: the location named by its System, else its flight location; -1 when neither.
+    int PlayerPlace() const;
+    // A picture of the campaign's own folder; one that cannot be loaded is reported and the name then
+    // shows nothing, not the picture it held before.
+    void LoadPlayPicture(const std::string& File, std::string_view Name);
+    void PlaySound(std::string_view Name);
+    void StepFleet(int LocationIndex, int FleetIndex);
+
     // Loading (ztGameMainLoad.cpp, ztGameMainLoadState.cpp), in the order of creation.
     std::string CampaignFile(std::string_view Name) const; // data folder + campaign folder + name
     std::string StateFile(std::string_view Name) const;    // the slot's file, else the campaign's
@@ -351,6 +398,35 @@ private:
     void CheckShipClass(const TCampaignFile& File, std::string_view Section, std::string_view Key,
                         std::string_view Name) const;
     void CheckPlayerFleet(const TCampaignFile& MapFile) const;
+
+    // The combat set-up (ztGameMainCombat*.cpp): whom it is against and where, by name, and the starbase
+    // groups that it and the outcomes of its battles added to either fleet. Leaving view 10 other than by
+    // a launch, or losing the enemy from the battle location, cancels it: the committed ships return and
+    // those starbase groups go.
+    bool combatOpen_ = false;
+    std::string combatEnemy_;
+    std::string combatLocation_;
+    std::vector<const TShip*> combatStarbases_;
+    void FollowCombatSetup();
+    void CancelCombatSetup();
+    void ReturnCommittedShips();
+    int CombatEnemy() const;
+    void AddStarbaseGroup(TFleet& Fleet, const std::string& ShipClass);
+    int LastCombatStarbase(const TFleet& Fleet, std::string_view ShipClass) const;
+    void DropCombatStarbase(TFleet& Fleet, int Group);
+    void PrepareCombatSetup(int32_t H);
+    void DrawEnemyLineUp(int32_t H);
+    void LoadSlotPicture(int32_t Slot, const TFleet& Fleet);
+    void DrawSlotShip(int32_t Slot, const TFleet& Fleet, int32_t X, int32_t Y);
+    bool WriteBattleFile();
+    void ApplyOutcomeFile(const std::string& Name, int Enemy, bool& DeathRan);
+    void SettleStarbase(const std::string& ShipClass, TLocation& Location, bool Enemy);
+    // Landing and mining (ztGameMainExpeditions*.cpp).
+    void RollResistance(const TPlanet& Planet, const TLocation& Location);
+    void TakeCasualties();
+    void DrawRoute(int From, int To);
+    void PaintLanding(int64_t T, bool Lost);
+    void PaintMining(int64_t T, int64_t S, const bool (&Mined)[10]);
 };
 
 } // namespace zt

@@ -131,6 +131,8 @@ void TGameMain::FrameDraw() {
         }
         return true;
     };
+    // An event or a key may have taken the set-up's enemy away, or left view 10.
+    Guard([&] { FollowCombatSetup(); });
     for (const WindowRow& window : kWindows) {
         if (form_.CampaignView != window.view) {
             continue;

@@ -53,6 +53,7 @@ bool TGameMain::KeyDown(uint16_t& Key, const ShiftState& Shift) {
     } else {
         LetterCommand(Key);
     }
+    FollowCombatSetup();
     return false;
 }
 
@@ -169,6 +170,7 @@ void TGameMain::MouseDown(int X, int Y) {
         return;
     }
     AnyViewAction(b);
+    FollowCombatSetup();
     if (b == "close_menu" && form_.CampaignView == CampaignView::Event) {
         if (GameOver) {
             form_.SetScreen(Screen::MainMenu, false);
@@ -182,6 +184,7 @@ void TGameMain::MouseDown(int X, int Y) {
         return;
     }
     WindowAction(b);
+    FollowCombatSetup();
 }
 
 } // namespace zt

@@ -34,9 +34,12 @@ int32_t ScreenPosition(double position, int32_t camera) {
     return SaturateToInt32(int64_t{Round(position)} - camera);
 }
 
-// ... and pointers at the rounded screen position, which differs from it at some halves.
+// ... and pointers at the rounded screen position, which differs from it at some halves. A pull of
+// enormous gravity can throw a ship far off the screen for a frame: its pointer is kept where the
+// marker's corners can still be counted.
 int32_t PointerPosition(double position, int32_t camera) {
-    return Round(position - camera);
+    constexpr int32_t FarOff = 1 << 24;
+    return std::clamp(Round(position - camera), -FarOff, FarOff);
 }
 
 // A cloaked ship is seen only by its own side, and by nobody when two players share the screen.

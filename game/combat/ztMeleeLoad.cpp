@@ -34,6 +34,21 @@ bool ValidDesig(const std::string& desig) {
     return !desig.empty() && desig.find_first_of("[]=\r\n") == std::string::npos;
 }
 
+// A launched ship's key is its launcher's key twice and a number: a launched class that launches ships
+// itself would double the key every generation.
+void RefuseLaunchingLaunchedClass(TMelee& melee, const TGameObject& ship, const IniFile& ships,
+                                  const std::string& launched, const std::string& fileName) {
+    const IniFile& weapons = melee.DataFile(WeaponFileName(melee, ship));
+    for (const char* slot : {"WEAPON1", "WEAPON2"}) {
+        const std::string weapon = ships.ReadString(launched, slot, "");
+        const std::string keyword = weapons.ReadString(weapon, "Class", "");
+        if (keyword == "FIGHTER" || keyword == "RELEASE") {
+            throw Error("Ship class '" + launched + "' of " + fileName + " is launched, so its " + slot +
+                        " '" + weapon + "' cannot launch ships (" + keyword + ")");
+        }
+    }
+}
+
 } // namespace
 
 void TMelee::LoadBattle() {
@@ -188,6 +203,7 @@ void TMelee::PreloadLaunchedClass(const TGameObject& ship, const IniFile& ships,
         if (!ships.SectionExists(launched)) {
             throw Error("Ship class '" + launched + "' not found in " + fileName);
         }
+        RefuseLaunchingLaunchedClass(*this, ship, ships, launched, fileName);
         LoadShipPictures(ships.ReadString(launched, "BMP_IMAGE", ""), launched);
         preloaded = launched;
     }

@@ -1,4 +1,5 @@
 #include "Art.h"
+#include "Builtin.h"
 #include "Synth.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,18 @@ TEST(Loop, IsWholeBarsAndWrapsTailsToTheStart) {
         middle = std::max(middle, std::abs(out[2 * i]));
     }
     EXPECT_EQ(middle, 0.0f);
+}
+
+// Written in the mixer's own format, a sound loads without a conversion.
+TEST(Sounds, AreWrittenAt44100HzStereo) {
+    Registry reg;
+    RegisterEffects(reg);
+    RegisterMusic(reg);
+    ASSERT_FALSE(reg.Sounds().empty());
+    for (const Sound& s : reg.Sounds()) {
+        EXPECT_EQ(s.sampleRate, 44100) << s.path;
+        EXPECT_EQ(s.channels, 2) << s.path;
+    }
 }
 
 } // namespace

@@ -22,10 +22,11 @@ TEST(CampaignRender, EveryViewDrawsOnTheRealCanvasWithoutAnError) {
     parts.WriteWave("sounds/click.wav");
     parts.WriteWave("sounds/fuellow.wav");
     parts.WriteBitmap("ships/keep.img", 60, 60, 0x406080);
+    parts.WriteBitmap("ships/scout.img", 30, 40, 0x608040);
     parts.LoadStartupLists();
     CampaignPlan plan;
     plan.ships = {{"SCOUT", "#NONE"}, {"KEEP", "#NONE"}};
-    plan.shipsData = "[SCOUT]\nDISP_NAME=Scout\nSTRUCTURE=20\nCREW=8\nMAX_SPEED=250\n"
+    plan.shipsData = "[SCOUT]\nDISP_NAME=Scout\nSTRUCTURE=20\nCREW=8\nMAX_SPEED=250\nBMP_IMAGE=scout\n"
                      "[KEEP]\nDISP_NAME=Keep\nSTRUCTURE=900\nCREW=40\nBMP_IMAGE=keep\nSTARBASE=1\n";
     std::vector<std::string> planets;
     for (int i = 1; i <= 9; ++i) {
@@ -60,6 +61,7 @@ TEST(CampaignRender, EveryViewDrawsOnTheRealCanvasWithoutAnError) {
     }
     campaign.EventLines.Add("Something stirs at the edge of the chart.");
     parts.DXImageListMG.Add("event_pic").SetImage(Surface(120, 80, 0x00203040));
+    parts.DXImageListMG.Add("com_pic").SetImage(Surface(251, 192, 0x00304050));
     campaign.FindText = "SO";
     campaign.OpenLogBook();
 

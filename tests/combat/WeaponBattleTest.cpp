@@ -89,9 +89,12 @@ TEST(WeaponBattle, AHeldTriggerFiresShotsThatHitExplodeAndDestroyTheEnemy) {
     EXPECT_TRUE(enemy.Destroyed);
 }
 
-// Every shipped ship whose slot holds a single shot, flown by player 1 with that trigger held, at a
-// target 150 pixels ahead.
+// Every shipped ship whose slot holds a single shot or a forward volley, flown by player 1 with that
+// trigger held, at a target 150 pixels ahead.
 TEST(ShippedWeapons, EverySingleShotBringsDownTheStructureOfAShipAhead) {
+    const std::set<std::string> forward = {"GENERIC_WEAPON", "DOUBLE_GUN",           "GENERIC_DOUBLE",
+                                           "SALVO",          "MULTI_PLASMA_NEEDLES", "3WAY_PLASMA_NEEDLES",
+                                           "MULTI_BIRST"};
     TempGameFolder game;
     game.CopyBuiltGameFolder();
     std::vector<std::string> prefixes{""};
@@ -108,7 +111,7 @@ TEST(ShippedWeapons, EverySingleShotBringsDownTheStructureOfAShipAhead) {
         for (const std::string& cls : ships.ReadSections()) {
             for (int slot : {1, 2}) {
                 const std::string weapon = ships.ReadString(cls, slot == 1 ? "WEAPON1" : "WEAPON2", "");
-                if (weapons.ReadString(weapon, "Class", "") != "GENERIC_WEAPON") {
+                if (!forward.count(weapons.ReadString(weapon, "Class", ""))) {
                     continue;
                 }
                 ++tried;
@@ -137,7 +140,7 @@ TEST(ShippedWeapons, EverySingleShotBringsDownTheStructureOfAShipAhead) {
             }
         }
     }
-    EXPECT_GE(tried, 8);
+    EXPECT_GE(tried, 11);
 }
 
 } // namespace

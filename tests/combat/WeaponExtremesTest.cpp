@@ -9,13 +9,15 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace zt::test {
 namespace {
 
 struct ClassRow {
     const char* name;
-    const char* section; // the lines after the extreme value, Class first
+    const char* section;  // the lines after the extreme value, Class first
+    bool damaging = true; // its shots bring the target's structure down
 };
 
 // The single shot twice: with the frame hook's animation, spin and fading, a turret and a spread; and
@@ -30,6 +32,53 @@ constexpr ClassRow Rows[] = {
              "RemoteDetonation=1\nAnimationFrames=5\nDetOnTarg=1\nAIDriven=1\nThrusters=3\nBurnSeq=5\n"},
 };
 
+// The volleys and the special missiles.
+constexpr ClassRow VolleyRows[] = {
+    {"TWIN", "Class=DOUBLE_GUN\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nHitPoints=1\nImageName=bolt\n"
+             "ExplName=blast_\nAnimationFrames=3\nFireImageCounter=2\nRandomizer=6\nTurret=1\n"},
+    {"WIDE", "Class=GENERIC_DOUBLE\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n"},
+    {"SALVO", "Class=SALVO\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nHitPoints=1\nImageName=bolt\n"
+              "ExplName=blast_\nAnimationFrames=3\n"},
+    {"NEEDLES",
+     "Class=MULTI_PLASMA_NEEDLES\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n"},
+    {"THREEWAY",
+     "Class=3WAY_PLASMA_NEEDLES\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n"},
+    {"RING", "Class=MULTI_BIRST\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n"},
+    {"AFT", "Class=MULTI_BIRST_AFT\nPrimalDamage=3\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n", false},
+    {"INHIBIT",
+     "Class=INHIBITOR_MISSILE\nSecondDamage=5\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n"
+     "ExplName=blast_\nAnimationFrames=3\n",
+     false},
+    {"DISABLE",
+     "Class=DISABLER\nSecondDamage=5\nProjectileSpeed=6\nLifeSpan=30\nImageName=orb\nAnimated=1\n"
+     "MaxCycles=4\nDegrading=1\nTurret=1\nWeaponArc=40\nExplName=blast_\nAnimationFrames=3\n",
+     false},
+    {"DRAIN", "Class=DEENERGIZER\nSecondDamage=5\nProjectileSpeed=6\nLifeSpan=30\nImageName=bolt\n", false},
+};
+
+constexpr ClassRow MineAndLauncherRows[] = {
+    {"MINE",
+     "Class=MINE\nPrimalDamage=3\nProjectileSpeed=1\nLifeSpan=30\nImageName=bolt1\nMaxCycles=4\n"
+     "Impulse=1\nWeaponArc=180\nWeaponDir=2\nAIFireChance=50\n",
+     false},
+    {"PLASMA",
+     "Class=PLASMA_MINE\nPrimalDamage=3\nSecondDamage=5\nProjectileSpeed=1\nLifeSpan=30\n"
+     "ImageName=bolt\nCycleSpeed=10\nDegrading=1\nActivation=2\n",
+     false},
+    {"GRAV",
+     "Class=GRAV_MINE\nPrimalDamage=3\nSecondDamage=5\nProjectileSpeed=1\nLifeSpan=30\n"
+     "ImageName=bolt\nWeaponDir=2\nAIFireChance=50\n",
+     false},
+    {"BAY",
+     "Class=FIGHTER\nImageName=BETA\nSecondDamage=2\nProjectileSpeed=2\nActivation=5\nAIFireChance=50\n",
+     false},
+    {"RELEASE", "Class=RELEASE\nImageName=BETA\nProjectileSpeed=2\nActivation=5\nAIFireChance=50\n", false},
+    {"SHUTTLE",
+     "Class=SHUTTLE\nImageName=BETA\nPrimalDamage=3\nSecondDamage=2\nProjectileSpeed=2\n"
+     "LifeSpan=30\nAIDriven=1\nThrusters=2\nTurnRate=3\n",
+     false},
+};
+
 constexpr const char* IntKeys[] = {
     "Thrusters",   "BurnSeq",        "PrimalDamage", "SecondDamage", "ProjectileSpeed",  "LifeSpan",
     "EnergyUsage", "Activation",     "ReloadTime",   "WeaponArc",    "AIFireChance",     "HitPoints",
@@ -39,24 +88,31 @@ constexpr const char* IntKeys[] = {
 
 constexpr int32_t Extremes[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
 
-class WeaponExtremesTest : public WeaponFixture {};
+class WeaponExtremesTest : public WeaponFixture {
+protected:
+    void FireAll(std::span<const ClassRow> rows);
+};
 
-TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresClean) {
+void WeaponExtremesTest::FireAll(std::span<const ClassRow> rows) {
     std::string file;
     std::vector<std::string> names;
-    for (const ClassRow& row : Rows) {
+    std::vector<bool> damaging;
+    for (const ClassRow& row : rows) {
         for (const char* key : IntKeys) {
             for (int32_t value : Extremes) {
                 const std::string name = std::string(row.name) + "_" + key + "_" + std::to_string(value);
                 // The first of two equal keys is the one read.
                 file += "[" + name + "]\n" + key + "=" + std::to_string(value) + "\n" + row.section;
                 names.push_back(name);
+                damaging.push_back(row.damaging);
             }
         }
     }
     Weapons(file);
     size_t hit = 0;
-    for (const std::string& name : names) {
+    size_t damagingCount = 0;
+    for (size_t n = 0; n < names.size(); ++n) {
+        const std::string& name = names[n];
         auto battle = Build();
         TMelee& m = *battle;
         m.Lock1 = m.Lock2 = false;
@@ -76,10 +132,27 @@ TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresClean) {
             m.Update();
             m.Draw();
         }
-        hit += target.Structure != structure ? 1 : 0;
+        if (damaging[n]) {
+            ++damagingCount;
+            hit += target.Structure != structure ? 1 : 0;
+        }
     }
-    EXPECT_EQ(names.size(), std::size(Rows) * std::size(IntKeys) * 2);
-    EXPECT_GT(hit, names.size() / 2) << "most of them reach the target";
+    EXPECT_EQ(names.size(), rows.size() * std::size(IntKeys) * 2);
+    if (damagingCount > 0) {
+        EXPECT_GT(hit, damagingCount / 2) << "most of them reach the target";
+    }
+}
+
+TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresClean) {
+    FireAll(Rows);
+}
+
+TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresCleanForTheVolleys) {
+    FireAll(VolleyRows);
+}
+
+TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresCleanForTheMinesAndLaunchers) {
+    FireAll(MineAndLauncherRows);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/PictureList.h"
 #include "platform/Surface.h"
 
+#include <limits>
+
 namespace zt::test {
 namespace {
 
@@ -130,6 +132,20 @@ TEST_F(MeleeDrawTest, PointersShowWhatEachShipCanDo) {
     pointers = false;
     Draw();
     EXPECT_TRUE(PointerXs().empty());
+}
+
+// A mine or planet of enormous gravity can throw a ship billions of pixels away for a frame; its
+// pointer's corners must still be countable (the sanitizers find the overflow).
+TEST_F(MeleeDrawTest, AShipFarOffTheScreenGetsItsPointerAtTheEdgeOfTheCount) {
+    P1().X = 4e9;
+    P1().Y = -4e9;
+    P2().X = std::numeric_limits<double>::infinity();
+    Draw();
+    const auto triangles = Calls("Polygon");
+    ASSERT_EQ(triangles.size(), 2u);
+    EXPECT_EQ(triangles[0]->points[0].x, 1 << 24);
+    EXPECT_EQ(triangles[1]->points[0].x, 1 << 24);
+    EXPECT_LT(triangles[0]->points[0].y, -(1 << 23));
 }
 
 // Who sees a cloaked ship (the cloak hides its picture and its pointer) and a masked one (it keeps its

@@ -201,6 +201,12 @@ TEST(GameDataWeapons, BuiltLaunchersNameAClassOfTheirShipFile) {
             const std::string launched = w.Text("ImageName");
             EXPECT_TRUE(w.ships->SectionExists(launched)) << w.name << " launches '" << launched << "'";
             EXPECT_FALSE(w.ships->ReadBool(launched, "DF_INCLUDE", true)) << launched << " is never offered";
+            // The battle refuses a launched class that launches ships itself.
+            for (const char* slot : {"WEAPON1", "WEAPON2"}) {
+                const std::string carried = w.ships->ReadString(launched, slot, "");
+                const std::string keyword = w.file->ReadString(carried, "Class", "");
+                EXPECT_TRUE(keyword != "FIGHTER" && keyword != "RELEASE") << launched << " " << slot;
+            }
         }
     }
 }
@@ -235,6 +241,19 @@ TEST(GameDataWeapons, ValuesKeepTheRulesThatMakeTheWeaponWork) {
         }
         if (Is(w, Mines)) {
             EXPECT_GE(w.Int("ProjectileSpeed"), 1) << at;
+        }
+        // A mine's picture name ends in its frame number, one digit.
+        if (w.keyword == "MINE") {
+            const std::string image = w.Text("ImageName");
+            EXPECT_TRUE(!image.empty() && image.back() >= '1' && image.back() <= '9') << at;
+            EXPECT_LE(w.Int("MaxCycles"), 9) << at;
+        }
+        // The computer fires a shuttle by the single shot's test: it homes, or it is sent backwards.
+        if (w.keyword == "SHUTTLE") {
+            const bool homes =
+                w.Bool("AIDriven") && w.file->ReadFloat(w.name, "TurnRate", 0) > 0 && w.Int("Thrusters") > 0;
+            EXPECT_TRUE(homes || (w.Int("WeaponDir") == 2 && w.Int("WeaponArc") > 0)) << at;
+            EXPECT_GT(w.Int("LifeSpan"), 0) << at;
         }
     }
 }

@@ -39,7 +39,31 @@ TEST_F(LoopTest, TicksWhenTheIntervalHasPassedAndSleepsOtherwise) {
     loop.SetInterval(30);
     RunUntil(1100);
     EXPECT_EQ(tickTimes, (std::vector<uint64_t>{1000, 1030, 1060, 1090}));
-    EXPECT_EQ(clock.SleepCount(), 100) << "one millisecond per idle pass";
+    EXPECT_EQ(clock.Waits(), (std::vector<int>{30, 30, 30, 30})) << "one wait to the next tick";
+    EXPECT_EQ(clock.SleepCount(), 0);
+}
+
+TEST_F(LoopTest, AnEventEndsTheWaitAndTheTickStaysOnTime) {
+    loop.SetInterval(30);
+    std::vector<int> keys;
+    loop.OnKeyDown([&](int code, const ShiftState&) { keys.push_back(code); });
+    loop.RunIterations(1); // the first tick, at 1000
+    clock.Advance(7);      // an event 7 ms later: the pass that handles it waits only the rest
+    Push(test::KeyEvent(true, SDLK_a, SDL_SCANCODE_A));
+    loop.RunIterations(1);
+    EXPECT_EQ(keys, (std::vector<int>{'A'}));
+    EXPECT_EQ(clock.Waits(), (std::vector<int>{23}));
+    RunUntil(1070);
+    EXPECT_EQ(tickTimes, (std::vector<uint64_t>{1000, 1030, 1060}));
+}
+
+TEST_F(LoopTest, AnInactiveWindowWaitsForEventsWithoutTicking) {
+    loop.SetInterval(30);
+    loop.RunIterations(1);
+    Push(test::WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    loop.RunIterations(2);
+    EXPECT_EQ(clock.Waits(), (std::vector<int>{30, 30})) << "a tick's length at a time";
+    EXPECT_EQ(tickTimes.size(), 1u);
 }
 
 TEST_F(LoopTest, ASlowTickDelaysTheNextOneAndNothingIsCaughtUp) {

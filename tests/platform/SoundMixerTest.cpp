@@ -134,5 +134,35 @@ TEST(SoundMixer, EveryBackEndTakesTheSameFiles) {
     EXPECT_LT(VirtualPeakKilobytes() - peakBefore, 512 * 1024) << "address space reserved for the claims";
 }
 
+// 16-bit stereo at the rate given: the generator's format when the rate is the mixer's.
+std::string StereoWave(uint32_t frames, uint32_t rate) {
+    std::string mono = test::WaveBytes(frames * 2, rate, 25); // the same bytes, read as stereo frames
+    mono = Patched(mono, 22 - 2, 0x00020001u);                // format 1, two channels
+    mono = Patched(mono, 28, rate * 4);                       // bytes per second
+    mono[32] = 4;                                             // bytes per frame
+    return mono;
+}
+
+// A file in the mixer's own format is kept as decoded; one in another format is converted at load;
+// both play, and replacing or freeing them leaves nothing behind (the sanitizers check).
+TEST(SoundMixer, FilesInTheDeviceFormatAndOthersLoadAndPlay) {
+    test::TempFolder folder("zt-sound-formats");
+    folder.Write("device.wav", StereoWave(44100, 44100));
+    folder.Write("other.wav", test::WaveBytes(22050, 22050, 25));
+    folder.Write("odd.wav", StereoWave(1001, 11025));
+    SoundList sounds(OpenAudio());
+    ASSERT_STREQ(sounds.Backend().Name(), "mixer");
+    sounds.LoadWave(folder.Path() / "device.wav", "device", false);
+    sounds.LoadWave(folder.Path() / "other.wav", "other", true);
+    sounds.LoadWave(folder.Path() / "odd.wav", "odd", false);
+    for (const char* name : {"device", "other", "odd"}) {
+        sounds.Play(name);
+        EXPECT_EQ(sounds.PlayingCopies(sounds.IndexOf(name)), 1) << name;
+    }
+    sounds.LoadWave(folder.Path() / "other.wav", "device", false); // replaces the kept samples
+    sounds.Play("device");
+    EXPECT_EQ(sounds.PlayingCopies(sounds.IndexOf("device")), 1);
+}
+
 } // namespace
 } // namespace zt

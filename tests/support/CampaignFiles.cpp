@@ -64,6 +64,11 @@ void WriteCampaign(const TempGameFolder& game, std::string_view folder, const Ca
     WriteIfAny(game, dir + "trade.kvl", plan.trade);
     WriteIfAny(game, dir + "chars.kvl", plan.chars);
     WriteIfAny(game, dir + "desc.kvl", plan.desc);
+    WriteIfAny(game, dir + "events.kvl", plan.events);
+    WriteIfAny(game, dir + "random_chars.kvl", plan.randomChars);
+    for (const auto& [file, text] : plan.dialogs) {
+        game.WriteText(dir + "dialogs/" + file + ".kvl", text);
+    }
     game.WriteWindowPictures();
     game.WriteText("data/ships.kvl", plan.shipsData);
     game.WriteText("data/races.kvl", plan.racesData);

@@ -46,6 +46,9 @@ struct CampaignPlan {
     std::string shipsData = "[SCOUT]\nDISP_NAME=Scout\nSTRUCTURE=20\nCREW=8\nMAX_SPEED=250\n"
                             "[CRUISER]\nDISP_NAME=Cruiser\nSTRUCTURE=90\nCREW=40\nMAX_SPEED=340\n";
     std::string racesData = "[SES]\nDISPLAY_NAME=Service\nFULL_BMP=logo_ses\nCOLOR=clAqua\n";
+    // Play: events.kvl, random_chars.kvl, and the dialog files (name without folder and extension, text).
+    std::string events, randomChars;
+    std::vector<std::pair<std::string, std::string>> dialogs;
 };
 
 // The map file's text for the plan.

@@ -7,8 +7,8 @@
 //                         list's name in lower case ("dximagelistmain", "dximagelistdf", "dximagelistm",
 //                         "dximagelistmg"), <name> the picture's name as the game looks it up (Builtin.h)
 //   sounds/snapshot.wav   the sound the main form carries (not in sounds/sounds.kvl)
-//   sounds/...            sounds, extension ".wav" (RIFF PCM 16-bit)
-//   sounds/music/...      music loops (22.05 kHz stereo)
+//   sounds/...            sounds, extension ".wav" (RIFF PCM 16-bit, 44.1 kHz stereo: the mixer's format)
+//   sounds/music/...      music loops (44.1 kHz stereo)
 //
 // A module is one function `void RegisterXxx(Registry&)`, declared below and called from Main.cpp's
 // list; a module may be split over several files (Ships.cpp calling helpers in ShipsHulls.cpp ...), the
@@ -92,7 +92,7 @@ using SynthFn = std::function<std::vector<float>(SoundContext&)>;
 
 struct Sound {
     std::string path;
-    int sampleRate = 22050;
+    int sampleRate = 44100;
     int channels = 1;
     SynthFn synth;
 };
@@ -127,5 +127,6 @@ void RegisterRaces(Registry&);           // data: race logos and portraits
 void RegisterPlanets(Registry&);         // data: planets, planet sheet
 void RegisterBattle(Registry&);          // data: battle backgrounds, stars, asteroids, icons, animations
 void RegisterCampaignScreens(Registry&); // the star map, the side panel and the campaign's windows
+void RegisterTutorialArt(Registry&);     // the tutorial campaign's event pictures
 
 } // namespace artgen

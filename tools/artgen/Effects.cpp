@@ -1,4 +1,5 @@
-// Sound effects: mono 22.05 kHz one-shots, and short seamless loops for beams.
+// Sound effects: one-shots, and short seamless loops for beams. Synthesised in mono and written as
+// 16-bit stereo at 44.1 kHz, the mixer's own format, so that loading them converts nothing.
 #include "Builtin.h"
 #include "Synth.h"
 
@@ -11,7 +12,11 @@ namespace artgen {
 namespace {
 
 using namespace synth;
-constexpr int Rate = 22050;
+constexpr int Rate = 44100;
+// The noise events below were tuned per sample at 22.05 kHz: these keep them per second.
+constexpr double TunedRate = 22050;
+const double CracklePerSample = TunedRate / Rate;
+const double CrackleFade = std::pow(0.9, TunedRate / Rate);
 
 // Fills `seconds` of samples from a function of time; normalises and fades the ends.
 Mono Render(double seconds, double peak, const std::function<double(double)>& fn) {
@@ -31,10 +36,10 @@ Mono Explosion(Rng& rng, double seconds, double low, double high, double tau) {
     return Render(seconds, 0.95, [&](double t) {
         lp.SetLowPass(Rate, low + high * Decay(t, tau * 0.5), 0.8);
         const double n = rng.Range(-1, 1);
-        if (rng.Uniform() < 0.004 * Decay(t, tau)) {
+        if (rng.Uniform() < 0.004 * CracklePerSample * Decay(t, tau)) {
             crackle = rng.Range(-1, 1);
         }
-        crackle *= 0.9;
+        crackle *= CrackleFade;
         const double rumble = sub.Process(static_cast<float>(n)) * 4;
         return (lp.Process(static_cast<float>(n)) + rumble + crackle * 0.5) * Decay(t, tau) *
                std::min(1.0, t / 0.004);
@@ -101,7 +106,8 @@ Mono BeamLoop(double hz, int cycles, double buzz) {
 }
 
 void Add(Registry& reg, const std::string& name, std::function<Mono(Rng&)> make) {
-    reg.AddSound("sounds/" + name + ".wav", Rate, 1, [make](SoundContext& c) { return make(c.rng); });
+    reg.AddSound("sounds/" + name + ".wav", Rate, 2,
+                 [make](SoundContext& c) { return ToStereo(make(c.rng)); });
 }
 
 } // namespace
@@ -129,7 +135,7 @@ void RegisterEffects(Registry& reg) {
     Add(reg, "static", [](Rng& rng) {
         Biquad bp = Biquad::BandPass(Rate, 2200, 0.6);
         return Render(0.8, 0.7, [&](double t) {
-            const double crackle = rng.Uniform() < 0.01 ? rng.Range(-3, 3) : 0;
+            const double crackle = rng.Uniform() < 0.01 * CracklePerSample ? rng.Range(-3, 3) : 0;
             return (bp.Process(static_cast<float>(rng.Range(-1, 1))) + crackle) * (0.6 + 0.4 * Sine(7 * t));
         });
     });

@@ -26,8 +26,8 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_dest
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr void (*Modules[])(Registry&) = {
-    RegisterBuiltinLists, RegisterShellScreens, RegisterSounds, RegisterShips,
-    RegisterRaces,        RegisterPlanets,      RegisterBattle, RegisterCampaignScreens,
+    RegisterBuiltinLists, RegisterShellScreens, RegisterSounds,          RegisterShips,       RegisterRaces,
+    RegisterPlanets,      RegisterBattle,       RegisterCampaignScreens, RegisterTutorialArt,
 };
 
 struct Options {

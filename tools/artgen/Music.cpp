@@ -1,5 +1,6 @@
-// Music loops: menu ("intro"), campaign ("loop") and three battle tracks, 22.05 kHz stereo, each a
-// whole number of bars so it repeats without a seam.
+// Music loops: menu ("intro"), campaign ("loop") and three battle tracks, 44.1 kHz stereo (the mixer's
+// own format, so that loading them converts nothing), each a whole number of bars so it repeats without
+// a seam.
 #include "Builtin.h"
 #include "Synth.h"
 
@@ -11,7 +12,7 @@ namespace artgen {
 namespace {
 
 using namespace synth;
-constexpr int Rate = 22050;
+constexpr int Rate = 44100;
 
 struct Chord {
     int root;               // bass note

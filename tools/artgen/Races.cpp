@@ -620,6 +620,18 @@ void RegisterRaces(Registry& reg) {
         reg.AddPicture("graphics/prof_" + key + ".img", 88, 88, Key::Black, Fitted(race.portrait, 0));
     }
     reg.AddPicture("graphics/na.img", 88, 88, Key::Black, Fitted(NoPortrait, 0));
+    // The tutorial's generic partners on the communication screen (coms\ + race key + "0"), on a dark
+    // field that is not the key colour.
+    const auto onField = [](Emblem fn) {
+        return [fn](cairo_t* cr, PictureContext& ctx) {
+            cairo_set_source_rgb(cr, 14 / 255.0, 20 / 255.0, 34 / 255.0);
+            cairo_paint(cr);
+            Fitted(fn, 20)(cr, ctx);
+        };
+    };
+    reg.AddPicture("graphics/campaigns/tutorial/coms/SES0.img", 251, 192, Key::Black,
+                   onField(ServicePortrait));
+    reg.AddPicture("graphics/campaigns/tutorial/coms/VRK0.img", 251, 192, Key::Black, onField(BroodPortrait));
 }
 
 } // namespace artgen

@@ -174,6 +174,31 @@ void DrawWarden(cairo_t* cr, PictureContext& ctx, bool) {
     Engine(cr, 0, 88, 14, ServiceFlame);
 }
 
+// The Service's starbase: a ring on four spokes round the docking hub, seen from above.
+void DrawBastion(cairo_t* cr, PictureContext& ctx, bool) {
+    DesignSpace(cr, ctx);
+    for (int k = 0; k < 4; ++k) {
+        cairo_save(cr);
+        cairo_rotate(cr, k * Pi / 2 + Pi / 4);
+        cairo_rectangle(cr, -5, -80, 10, 80);
+        SetColour(cr, ServiceTrim);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 94, 0, 2 * Pi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0, 0, 74, 2 * Pi, 0);
+    LitFill(cr, ServiceHull, 94);
+    Oval(cr, 0, 0, 32, 32);
+    LitFill(cr, Scale(ServiceHull, 0.85), 32);
+    Canopy(cr, 0, 0, 10, 10, ServiceGlass);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * Pi / 4;
+        Light(cr, std::cos(a) * 84, std::sin(a) * 84, 3.5, Hex(0x7ffff0));
+    }
+}
+
 // --- Vorrakai Brood: living tissue, green with violet veins, yellow eyes ---------------------------
 
 const Colour BroodSkin = Hex(0x4f8c38);
@@ -643,6 +668,18 @@ void DrawArk(cairo_t* cr, PictureContext& ctx, bool) {
     Light(cr, 0, 92, 6, Hex(0xffb040));
 }
 
+// The Ark's boarding tender: a small amber pod in a cage of two ribs, flown as the shuttle.
+void DrawTender(cairo_t* cr, PictureContext& ctx, bool) {
+    DesignSpace(cr, ctx);
+    Oval(cr, 0, 0, 46, 80);
+    LitFill(cr, Amber, 46);
+    Ribs(cr, 1, -40, 40, 3, 70);
+    Ribs(cr, -1, -40, 40, 3, 70);
+    Spine(cr, -86, 70, 4, 12);
+    Light(cr, 0, -70, 8, Hex(0xffe090));
+    Light(cr, 0, 86, 9, Hex(0xffb040));
+}
+
 // A gun's flash on the firing picture, in design units.
 struct Muzzle {
     double x, y, r;
@@ -666,6 +703,7 @@ constexpr ShipArt Ships[] = {
     {"tfg_wasp", 36, 39, DrawWasp, {{0, -88, 12, 0xffe080}}},
     {"ses_pathfinder", 66, 84, DrawPathfinder, {}},
     {"ses_warden", 96, 120, DrawWarden, {{0, -94, 12, 0x7ffff0}}},
+    {"ses_bastion", 126, 126, DrawBastion, {{0, -84, 10, 0x7ffff0}}},
     {"vrk_stinger", 63, 75, DrawStinger, {{-10, -94, 6, 0xd0ff60}, {10, -94, 6, 0xd0ff60}}},
     {"vrk_maw", 117, 126, DrawMaw, {{0, -56, 16, 0x90ff40}}},
     {"kth_shard",
@@ -684,6 +722,7 @@ constexpr ShipArt Ships[] = {
      {{0, -96, 8, 0xff4030}, {-20, -68, 6, 0xff4030}, {20, -68, 6, 0xff4030}}},
     {"oss_skimmer", 69, 78, DrawSkimmer, {{0, -88, 9, 0xffc050}}},
     {"oss_ark", 111, 135, DrawArk, {{0, -96, 10, 0xffc060}}},
+    {"oss_tender", 30, 36, DrawTender, {}},
 };
 
 } // namespace

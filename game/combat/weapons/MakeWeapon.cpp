@@ -3,7 +3,10 @@
 #include "common/IniFile.h"
 #include "game/combat/weapons/Beams.h"
 #include "game/combat/weapons/Devices.h"
+#include "game/combat/weapons/Launchers.h"
+#include "game/combat/weapons/Mines.h"
 #include "game/combat/weapons/NoWeapon.h"
+#include "game/combat/weapons/Projectiles.h"
 #include "game/combat/weapons/Rings.h"
 #include "game/combat/ztMelee.h"
 #include "game/combat/ztMeleeObject.h"
@@ -22,23 +25,23 @@ std::unique_ptr<TWeapon> Make(TMelee& melee, TGameObject& ship, const std::strin
 constexpr WeaponClassRow Classes[] = {
     {"BEAM_WEAPON", &Make<TBeamWeapon>},
     {"GENERIC_WEAPON", &Make<TWeapon>},
-    {"DOUBLE_GUN", nullptr},
-    {"GENERIC_DOUBLE", nullptr},
-    {"FIGHTER", nullptr},
-    {"INHIBITOR_MISSILE", nullptr},
-    {"DISABLER", nullptr},
-    {"DEENERGIZER", nullptr},
-    {"SALVO", nullptr},
-    {"MULTI_PLASMA_NEEDLES", nullptr},
-    {"3WAY_PLASMA_NEEDLES", nullptr},
+    {"DOUBLE_GUN", &Make<TDoubleGun>},
+    {"GENERIC_DOUBLE", &Make<TGenericDouble>},
+    {"FIGHTER", &Make<TFighter>},
+    {"INHIBITOR_MISSILE", &Make<TInhibitorMissile>},
+    {"DISABLER", &Make<TDisabler>},
+    {"DEENERGIZER", &Make<TDeenergizer>},
+    {"SALVO", &Make<TMultiMissile>},
+    {"MULTI_PLASMA_NEEDLES", &Make<TMultiPlasmaNeedles>},
+    {"3WAY_PLASMA_NEEDLES", &Make<T3WayPlasmaNeedles>},
     {"DUAL_BEAM", &Make<TDualBeam>},
     {"DOUBLE_BEAM", &Make<TDoubleBeam>},
-    {"MINE", nullptr},
-    {"GRAV_MINE", nullptr},
-    {"PLASMA_MINE", nullptr},
-    {"GRAVITON_MINE", nullptr},
-    {"MULTI_BIRST", nullptr},
-    {"MULTI_BIRST_AFT", nullptr},
+    {"MINE", &Make<TMine>},
+    {"GRAV_MINE", &Make<TGravMine>},
+    {"PLASMA_MINE", &Make<TPlasmaMine>},
+    {"GRAVITON_MINE", &Make<TGravMine>},
+    {"MULTI_BIRST", &Make<TMultiBirst>},
+    {"MULTI_BIRST_AFT", &Make<TMultiBirstAft>},
     {"ASSIMILATOR", &Make<TAssimilatorBeam>},
     {"CHAIN_RAY", &Make<TChainBeam>},
     {"DRAIN_BEAM", &Make<TEnergyDrainer>},
@@ -55,8 +58,8 @@ constexpr WeaponClassRow Classes[] = {
     {"REPAIR", &Make<TAutoRepair>},
     {"RECYCLE", &Make<TFleshRecycler>},
     {"STOPER", &Make<THandBreak>},
-    {"RELEASE", nullptr},
-    {"SHUTTLE", nullptr},
+    {"RELEASE", &Make<TReleaseDrones>},
+    {"SHUTTLE", &Make<TGoranShuttle>},
     {"CLOAK", &Make<TStealth>},
     {"TRANSPORTER", &Make<TTransport>},
     {"VELOR_SHIELD", &Make<TVelorianShield>},

@@ -13,6 +13,7 @@ namespace zt {
 
 class TGameObject;
 class TMelee;
+struct TVolley;
 
 class TWeapon {
 public:
@@ -157,6 +158,10 @@ protected:
     Point AxialMuzzle(int32_t Offset) const;
     // The ship's index in the battle's objects, -1 when it is not there.
     int32_t ShipIndex() const;
+
+    // The common frame of the multi-shot classes and the special missiles: reload, payment, the shots
+    // of Volley from their muzzles, one sound (Projectiles.cpp).
+    void FireVolley(const TVolley& Volley);
 };
 
 // A battle holds at most this many objects: a shot beyond it is refused like one the ship cannot pay.
