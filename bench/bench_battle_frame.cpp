@@ -1,12 +1,15 @@
 // The battle's heaviest frame as the game shows it: six ships of the shipped data close together at the
 // close zoom, 40 asteroids and the planet all on the screen, every engine leaving trail dots and both
-// status panels, drawn by the real canvas (with the game folder's fonts) into the back surface and
-// presented through the headless display with a non-identity gamma ramp. Before each frame the ships and
-// rocks are put back in their places, so that every frame is that frame. Prints the median and the
-// slowest of clearing + Update + Draw + present, in milliseconds.
+// status panels, every beam type on (the four drawing styles, the dual and double beams, the drainer
+// and a chain ray through the asteroid field) and four rings spreading, drawn by the real canvas (with the
+// game folder's fonts) into the back surface and presented through the headless display with a non-identity
+// gamma ramp. Before each frame the ships and rocks are put back in their places, so that every frame is that
+// frame. Prints the median and the slowest of clearing + Update + Draw + present, in milliseconds.
 // bench_battle_frame [GAME_DIR]: the built game folder unless another is given.
 #include "common/IniFile.h"
 #include "common/Rng.h"
+#include "game/combat/weapons/Beams.h"
+#include "game/combat/weapons/Rings.h"
 #include "game/combat/ztMelee.h"
 #include "game/core/GameFolder.h"
 #include "game/core/GameParts.h"
@@ -197,6 +200,65 @@ void PutBack(zt::TMelee& melee, const std::vector<Place>& rocks) {
     }
 }
 
+// Every beam and four rings on the six ships, paid for by nothing. The weapons read the shipped laser's
+// section and are then turned into what each slot shows.
+constexpr int32_t RingLife = 80; // as the shipped rings
+
+template <typename T> T& Arm(zt::TMelee& melee, zt::TGameObject& ship, std::unique_ptr<zt::TWeapon>& slot) {
+    auto w = std::make_unique<T>(melee, ship, "bench", "TFG_HEAVY_LASER");
+    T& ref = *w;
+    ref.EnergyUsage = 0;
+    ref.ProjectileSpeed = 120;
+    ref.LifeSpan = RingLife;
+    slot = std::move(w);
+    return ref;
+}
+
+void ArmEveryBeam(zt::TMelee& melee) {
+    std::vector<zt::TGameObject*> ships;
+    for (int32_t i = 0; i < melee.Objects.Count(); ++i) {
+        if (melee.Objects[i].Kind == zt::Kind::Ship) {
+            ships.push_back(&melee.Objects[i]);
+        }
+    }
+    if (ships.size() < 6) {
+        return;
+    }
+    for (uint8_t type = 1; type <= 4; ++type) {
+        zt::TGameObject& s = *ships[type - 1];
+        zt::TWeapon& beam = type == 4
+                                ? static_cast<zt::TWeapon&>(Arm<zt::TAssimilatorBeam>(melee, s, s.Weapon1))
+                                : Arm<zt::TBeamWeapon>(melee, s, s.Weapon1);
+        beam.BeamType = type;
+        beam.Turret = type == 2;
+        beam.WeaponArc = 360;
+    }
+    Arm<zt::TShockGen>(melee, *ships[0], ships[0]->Weapon2);
+    Arm<zt::TMirrorField>(melee, *ships[1], ships[1]->Weapon2);
+    Arm<zt::TRepulser>(melee, *ships[2], ships[2]->Weapon2);
+    Arm<zt::TIonicWave>(melee, *ships[3], ships[3]->Weapon2);
+    Arm<zt::TDualBeam>(melee, *ships[4], ships[4]->Weapon1);
+    Arm<zt::TDoubleBeam>(melee, *ships[4], ships[4]->Weapon2);
+    Arm<zt::TChainBeam>(melee, *ships[5], ships[5]->Weapon1);
+    Arm<zt::TEnergyDrainer>(melee, *ships[5], ships[5]->Weapon2);
+}
+
+// Beams stay on and a ring that has ended starts again.
+void KeepOn(zt::TMelee& melee) {
+    for (int32_t i = 0; i < melee.Objects.Count(); ++i) {
+        zt::TGameObject& o = melee.Objects[i];
+        if (o.Kind != zt::Kind::Ship) {
+            continue;
+        }
+        for (zt::TWeapon* w : {o.Weapon1.get(), o.Weapon2.get()}) {
+            if (w != nullptr && w->HasActiveFrame && !w->Active) {
+                w->Active = true;
+                w->Step = 1;
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +275,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     melee->Phase = 1;
+    ArmEveryBeam(*melee);
     zt::HeadlessDisplay display;
     display.SetGammaRamp(FadeRamp(2 * 13200));
 
@@ -228,6 +291,7 @@ int main(int argc, char** argv) {
         if (melee->Zoom == 3) {
             PutBack(*melee, rocks);
         }
+        KeepOn(*melee);
         const auto t0 = Clock::now();
         game.Back.Fill(0);
         game.Parts.Guarded([&] {
@@ -246,7 +310,8 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf(
         "heaviest battle frame (6 ships at the close zoom, 40 asteroids and the planet on the screen, "
-        "%zu trail dots on average, %zu rocks placed, both panels, real canvas, gamma ramp): %.3f ms median, "
+        "%zu trail dots on average, %zu rocks placed, every beam type, a chain ray and four rings, both "
+        "panels, real canvas, gamma ramp): %.3f ms median, "
         "%.3f ms "
         "slowest of %d frames (%d at the close zoom; %zu errors reported)\n",
         trails / times.size(), rocks.size(), times[times.size() / 2], times.back(), Frames, closeFrames,

@@ -7,6 +7,7 @@
 
 #include "game/combat/weapons/MakeWeapon.h"
 
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -152,6 +153,82 @@ TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresCleanForTheVolleys) {
 
 TEST_F(WeaponExtremesTest, EveryIntKeyAtBothEndsFiresCleanForTheMinesAndLaunchers) {
     FireAll(MineAndLauncherRows);
+}
+
+} // namespace
+} // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+// The beams and devices, each with the keys it reads. Most of them never touch the ship ahead, so
+// they are held only to firing clean.
+constexpr ClassRow DeviceRows[] = {
+    {"BEAM", "Class=BEAM_WEAPON\nPrimalDamage=3\nSecondDamage=2\nProjectileSpeed=100\nLifeSpan=1\n"
+             "EnergyUsage=1\nBeamType=4\nTurret=1\nWeaponArc=90\nDegrading=1\nVampiric=1\nEnergyDrain=1\n"
+             "AIFireChance=50\n"},
+    {"TESLA", "Class=TESLA_TURRET\nPrimalDamage=3\nProjectileSpeed=100\nLifeSpan=1\nBeamType=2\nTurret=1\n"
+              "WeaponArc=90\nAIFireChance=50\n"},
+    {"ASSIM", "Class=ASSIMILATOR\nPrimalDamage=50\nProjectileSpeed=100\nLifeSpan=1\nBeamType=3\n"},
+    {"DUAL", "Class=DUAL_BEAM\nPrimalDamage=3\nProjectileSpeed=100\nEnergyUsage=1\nDegrading=1\n"},
+    {"DOUBLE", "Class=DOUBLE_BEAM\nPrimalDamage=3\nProjectileSpeed=100\nEnergyUsage=1\n"},
+    {"DRAIN", "Class=DRAIN_BEAM\nProjectileSpeed=100\n"},
+    {"CHAIN", "Class=CHAIN_RAY\nPrimalDamage=3\nProjectileSpeed=100\nEnergyUsage=1\n"},
+    {"MIMIC", "Class=MIMIC\nEnergyUsage=1\nReloadTime=3\n"},
+    {"CLOAK", "Class=CLOAK\nEnergyUsage=1\nReloadTime=3\n"},
+    {"JUMP", "Class=TELEPORTER\nEnergyUsage=1\nReloadTime=3\n"},
+    {"BOOST", "Class=BOOSTER\nEnergyUsage=1\nAIFireChance=50\n"},
+    {"STOP", "Class=STOPER\nEnergyUsage=1\n"},
+    {"VELOR", "Class=VELOR_SHIELD\nEnergyUsage=1\nLifeSpan=10\nProjectileSpeed=2\nAIFireChance=50\n"},
+    {"GREEN", "Class=GREEN_SHIELD\nEnergyUsage=1\n"},
+    {"SHOCK", "Class=SHOCKWAVE\nProjectileSpeed=1\nLifeSpan=30\nEnergyUsage=1\nFireImageCounter=2\n"
+              "AIFireChance=50\n"},
+    {"MIRROR", "Class=MIRROR\nProjectileSpeed=1\nLifeSpan=30\nEnergyUsage=1\n"},
+    {"REPULSE", "Class=REPULSER\nProjectileSpeed=1\nLifeSpan=30\nEnergyUsage=1\nAIFireChance=50\n"},
+    {"IONIC", "Class=IONIC_WAVE\nPrimalDamage=20\nProjectileSpeed=1\nLifeSpan=30\nAIFireChance=50\n"},
+    {"RAGE", "Class=RAGE\nPrimalDamage=3\nProjectileSpeed=1\nLifeSpan=90\nAIFireChance=50\nDegrading=1\n"},
+    {"REVIVE", "Class=REVIVER\nPrimalDamage=3\nEnergyUsage=1\n"},
+    {"REPAIR", "Class=REPAIR\nPrimalDamage=3\nEnergyUsage=1\n"},
+    {"RECYCLE", "Class=RECYCLE\nPrimalDamage=1\nEnergyUsage=5\nAIFireChance=50\n"},
+    {"BOARD", "Class=TRANSPORTER\nPrimalDamage=1\nProjectileSpeed=100\nTransportType=1\n"},
+};
+
+TEST_F(WeaponExtremesTest, EveryIntKeyOfTheBeamsAndDevicesAtBothEndsActsClean) {
+    std::string file;
+    std::vector<std::string> names;
+    for (const ClassRow& row : DeviceRows) {
+        for (const char* key : IntKeys) {
+            for (int32_t value : Extremes) {
+                const std::string name = std::string(row.name) + "_" + key + "_" + std::to_string(value);
+                file += "[" + name + "]\n" + key + "=" + std::to_string(value) + "\n" + row.section;
+                names.push_back(name);
+            }
+        }
+    }
+    Weapons(file);
+    for (const std::string& name : names) {
+        auto battle = Build();
+        TMelee& m = *battle;
+        m.Lock1 = m.Lock2 = false;
+        TGameObject& ship = m.Objects[m.AddShip("ALPHA", "ship3", "ship3", "RA", 100, 500, 90, 0, 1, false, 1,
+                                                true, 0, 0, "")];
+        TGameObject& target = *m.Objects.Find("player2ship");
+        ship.Energy = 1e9;
+        ship.Crew = 5; // something to revive and to send over
+        ship.Structure = ship.MaxStructure / 2;
+        target.X = ship.X + 60;
+        target.Y = ship.Y;
+        ship.Weapon1 = MakeWeapon(m, ship, "ship3", name);
+        TWeapon& w = *ship.Weapon1;
+        for (int frame = 0; frame < 40; ++frame) {
+            w.Fire(frame == 20 ? 1 : 0);
+            w.WantsToFire(&target, 90, 60);
+            m.Update();
+            m.Draw();
+        }
+        EXPECT_FALSE(std::isnan(target.Structure)) << name;
+    }
+    EXPECT_EQ(names.size(), std::size(DeviceRows) * std::size(IntKeys) * 2);
 }
 
 } // namespace

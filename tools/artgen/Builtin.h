@@ -27,5 +27,6 @@ void RegisterDogfightScreen(Registry& reg);
 
 void RegisterEffects(Registry& reg);
 void RegisterMusic(Registry& reg);
+void RegisterDeviceSounds(Registry& reg);
 
 } // namespace artgen

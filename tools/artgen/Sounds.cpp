@@ -7,6 +7,7 @@ namespace artgen {
 void RegisterSounds(Registry& reg) {
     RegisterEffects(reg);
     RegisterMusic(reg);
+    RegisterDeviceSounds(reg);
 }
 
 } // namespace artgen

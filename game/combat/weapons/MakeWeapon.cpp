@@ -1,10 +1,13 @@
 #include "game/combat/weapons/MakeWeapon.h"
 
 #include "common/IniFile.h"
+#include "game/combat/weapons/Beams.h"
+#include "game/combat/weapons/Devices.h"
 #include "game/combat/weapons/Launchers.h"
 #include "game/combat/weapons/Mines.h"
 #include "game/combat/weapons/NoWeapon.h"
 #include "game/combat/weapons/Projectiles.h"
+#include "game/combat/weapons/Rings.h"
 #include "game/combat/ztMelee.h"
 #include "game/combat/ztMeleeObject.h"
 
@@ -20,7 +23,7 @@ std::unique_ptr<TWeapon> Make(TMelee& melee, TGameObject& ship, const std::strin
 
 // Each class adds its maker here when it is built.
 constexpr WeaponClassRow Classes[] = {
-    {"BEAM_WEAPON", nullptr},
+    {"BEAM_WEAPON", &Make<TBeamWeapon>},
     {"GENERIC_WEAPON", &Make<TWeapon>},
     {"DOUBLE_GUN", &Make<TDoubleGun>},
     {"GENERIC_DOUBLE", &Make<TGenericDouble>},
@@ -31,36 +34,36 @@ constexpr WeaponClassRow Classes[] = {
     {"SALVO", &Make<TMultiMissile>},
     {"MULTI_PLASMA_NEEDLES", &Make<TMultiPlasmaNeedles>},
     {"3WAY_PLASMA_NEEDLES", &Make<T3WayPlasmaNeedles>},
-    {"DUAL_BEAM", nullptr},
-    {"DOUBLE_BEAM", nullptr},
+    {"DUAL_BEAM", &Make<TDualBeam>},
+    {"DOUBLE_BEAM", &Make<TDoubleBeam>},
     {"MINE", &Make<TMine>},
     {"GRAV_MINE", &Make<TGravMine>},
     {"PLASMA_MINE", &Make<TPlasmaMine>},
     {"GRAVITON_MINE", &Make<TGravMine>},
     {"MULTI_BIRST", &Make<TMultiBirst>},
     {"MULTI_BIRST_AFT", &Make<TMultiBirstAft>},
-    {"ASSIMILATOR", nullptr},
-    {"CHAIN_RAY", nullptr},
-    {"DRAIN_BEAM", nullptr},
-    {"MIMIC", nullptr},
-    {"TELEPORTER", nullptr},
-    {"BOOSTER", nullptr},
-    {"GREEN_SHIELD", nullptr},
-    {"SHOCKWAVE", nullptr},
-    {"MIRROR", nullptr},
-    {"IONIC_WAVE", nullptr},
-    {"RAGE", nullptr},
-    {"REPULSER", nullptr},
-    {"REVIVER", nullptr},
-    {"REPAIR", nullptr},
-    {"RECYCLE", nullptr},
-    {"STOPER", nullptr},
+    {"ASSIMILATOR", &Make<TAssimilatorBeam>},
+    {"CHAIN_RAY", &Make<TChainBeam>},
+    {"DRAIN_BEAM", &Make<TEnergyDrainer>},
+    {"MIMIC", &Make<TAsteroidMask>},
+    {"TELEPORTER", &Make<TTeleporter>},
+    {"BOOSTER", &Make<TBooster>},
+    {"GREEN_SHIELD", &Make<TGoranShield>},
+    {"SHOCKWAVE", &Make<TShockGen>},
+    {"MIRROR", &Make<TMirrorField>},
+    {"IONIC_WAVE", &Make<TIonicWave>},
+    {"RAGE", &Make<TRageDevice>},
+    {"REPULSER", &Make<TRepulser>},
+    {"REVIVER", &Make<TReviver>},
+    {"REPAIR", &Make<TAutoRepair>},
+    {"RECYCLE", &Make<TFleshRecycler>},
+    {"STOPER", &Make<THandBreak>},
     {"RELEASE", &Make<TReleaseDrones>},
     {"SHUTTLE", &Make<TGoranShuttle>},
-    {"CLOAK", nullptr},
-    {"TRANSPORTER", nullptr},
-    {"VELOR_SHIELD", nullptr},
-    {"TESLA_TURRET", nullptr},
+    {"CLOAK", &Make<TStealth>},
+    {"TRANSPORTER", &Make<TTransport>},
+    {"VELOR_SHIELD", &Make<TVelorianShield>},
+    {"TESLA_TURRET", &Make<TTeslaTurret>},
 };
 
 } // namespace

@@ -41,6 +41,10 @@ public:
 
     // The per-frame hook of active equipment, which the drawing pass calls for the ship's weapons.
     using ActiveFrameHook = void (TWeapon::*)();
+    // A class's own hook as the base holds it.
+    template <typename T> static ActiveFrameHook HookOf(void (T::*Frame)()) {
+        return static_cast<ActiveFrameHook>(Frame);
+    }
     // Runs OnActiveFrame when the weapon has one and is active.
     void ActiveFrame();
 
