@@ -23,13 +23,26 @@ template <typename T> T Saturate(double value) {
     return static_cast<T>(value);
 }
 
+// Nearest, halves to even, as std::nearbyint in the default rounding mode, without its
+// floating-point environment save and restore (the battle rounds several times per object and frame).
+// Adding and taking away 2^52 leaves the rounded integer: below 2^52 the sum has no fraction bits.
+double NearestEven(double value) {
+    constexpr double two52 = 4503599627370496.0;
+    if (!(std::fabs(value) < two52)) {
+        return value; // already whole, or NaN or infinite
+    }
+    const double shifted = std::fabs(value) + two52;
+    const double whole = shifted - two52;
+    return std::copysign(whole, value);
+}
+
 } // namespace
 
 int32_t Round(double value) {
-    return Saturate<int32_t>(std::nearbyint(value));
+    return Saturate<int32_t>(NearestEven(value));
 }
 int64_t Round64(double value) {
-    return Saturate<int64_t>(std::nearbyint(value));
+    return Saturate<int64_t>(NearestEven(value));
 }
 int32_t Trunc(double value) {
     return Saturate<int32_t>(std::trunc(value));

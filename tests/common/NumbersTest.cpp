@@ -23,6 +23,34 @@ TEST(Numbers, RoundsHalvesToEvenAndTruncatesTowardZero) {
     }
 }
 
+// The rounding is the library's nearest-even wherever a 64-bit result holds it: the largest double
+// below one half, halves, the neighbours of 2^52 (where doubles stop having fraction bits) and 2^53.
+TEST(Numbers, RoundingMatchesTheLibrarysNearestEven) {
+    const double two52 = 4503599627370496.0;
+    const double values[] = {0.49999999999999994,
+                             0.5,
+                             1.5,
+                             -1.5,
+                             1e9 + 0.5,
+                             -1e9 - 0.5,
+                             two52 - 0.5,
+                             two52 - 1.5,
+                             -(two52 - 0.5),
+                             two52,
+                             two52 + 1.0,
+                             2 * two52 + 2.0,
+                             -0.0,
+                             1e-300,
+                             123456.49999,
+                             -987654.5000001};
+    for (const double v : values) {
+        EXPECT_EQ(zt::Round64(v), static_cast<int64_t>(std::nearbyint(v))) << v;
+    }
+    for (double v = -1000.0; v <= 1000.0; v += 0.125) {
+        ASSERT_EQ(zt::Round(v), static_cast<int32_t>(std::nearbyint(v))) << v;
+    }
+}
+
 TEST(Numbers, ConversionsSaturateAndMapNanToZero) {
     constexpr auto max32 = std::numeric_limits<int32_t>::max();
     constexpr auto min32 = std::numeric_limits<int32_t>::min();
