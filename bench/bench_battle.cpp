@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,9 +56,12 @@ std::vector<std::vector<std::pair<std::string, std::string>>> Fleets(const std::
     return fleets;
 }
 
-// The battle, written to file; with flagshipsFlown the two flagships are the players'.
-void WriteBattle(const std::filesystem::path& dir, const std::filesystem::path& file, bool flagshipsFlown) {
-    const auto fleets = Fleets(dir);
+using ShipOfSlot = std::pair<std::string, std::string>; // class, race
+
+// A battle of six ships over the first planet, written to file: slot n is ships[n - 1], odd slots on
+// side 1; with flagshipsFlown the two flagships are the players'.
+void WriteSixShipBattle(const std::filesystem::path& dir, const std::filesystem::path& file,
+                        const std::vector<ShipOfSlot>& ships, bool flagshipsFlown) {
     const zt::IniFile planets(dir / "data/planets.kvl");
     const std::string planet = planets.ReadSections().front();
     zt::IniFile battle(file);
@@ -70,8 +74,7 @@ void WriteBattle(const std::filesystem::path& dir, const std::filesystem::path& 
     const int ys[] = {300, 300, 150, 150, 450, 450};
     for (int n = 1; n <= 6; ++n) {
         const int side = n % 2 == 1 ? 1 : 2;
-        const auto& fleet = fleets[static_cast<size_t>(side - 1)];
-        const auto& ship = fleet[static_cast<size_t>((n - 1) / 2) % fleet.size()];
+        const ShipOfSlot& ship = ships[static_cast<size_t>(n - 1)];
         const std::string s = "SHIP" + std::to_string(n);
         battle.WriteString(s, "CLASS", ship.first);
         battle.WriteString(s, "DESIG",
@@ -88,41 +91,15 @@ void WriteBattle(const std::filesystem::path& dir, const std::filesystem::path& 
     battle.UpdateFile();
 }
 
-// Six shipped ships whose weapons put many objects into the battle: the Forge's salvos, the Maw's mines,
-// the Shard's bursts, the Stinger's needles and the Bulwark's fighters; the flagships are the players'.
-void WriteVolleyBattle(const std::filesystem::path& dir, const std::filesystem::path& file) {
-    struct Ship {
-        const char* cls;
-        const char* race;
-    };
-    const Ship ships[] = {{"DRN_FORGE", "DRN"},   {"VRK_MAW", "VRK"},     {"KTH_SHARD", "KTH"},
-                          {"TFG_BULWARK", "TFG"}, {"VRK_STINGER", "VRK"}, {"TFG_BULWARK", "TFG"}};
-    const zt::IniFile planets(dir / "data/planets.kvl");
-    const std::string planet = planets.ReadSections().front();
-    zt::IniFile battle(file);
-    battle.WriteInteger("MISC", "TOTAL_SHIPS", 6);
-    battle.WriteInteger("MISC", "ASTEROIDS", 39);
-    battle.WriteString("MISC", "PLANET_NAME", planet);
-    battle.WriteInteger("MISC", "PLANET_X", 400);
-    battle.WriteInteger("MISC", "PLANET_Y", 300);
-    battle.WriteInteger("MISC", "PLANET_GRAV_FORCE", planets.ReadInteger(planet, "GRAVITY", 0));
-    const int ys[] = {300, 300, 150, 150, 450, 450};
+// The offered classes of the first two races, in turn.
+std::vector<ShipOfSlot> OfferedShips(const std::filesystem::path& dir) {
+    const auto fleets = Fleets(dir);
+    std::vector<ShipOfSlot> ships;
     for (int n = 1; n <= 6; ++n) {
-        const int side = n % 2 == 1 ? 1 : 2;
-        const std::string s = "SHIP" + std::to_string(n);
-        battle.WriteString(s, "CLASS", ships[n - 1].cls);
-        battle.WriteString(s, "DESIG",
-                           n == 1   ? "player1ship"
-                           : n == 2 ? "player2ship"
-                                    : "ship" + std::to_string(n));
-        battle.WriteInteger(s, "XPOS", side == 1 ? 50 : 750);
-        battle.WriteInteger(s, "YPOS", ys[n - 1]);
-        battle.WriteInteger(s, "ANGLE", side == 1 ? 90 : 270);
-        battle.WriteInteger(s, "SIDE", side);
-        battle.WriteBool(s, "AI", n > 2);
-        battle.WriteString(s, "RACE", ships[n - 1].race);
+        const auto& fleet = fleets[static_cast<size_t>(n % 2 == 1 ? 0 : 1)];
+        ships.push_back(fleet[static_cast<size_t>((n - 1) / 2) % fleet.size()]);
     }
-    battle.UpdateFile();
+    return ships;
 }
 
 struct Variant {
@@ -179,9 +156,15 @@ bool Measure(const std::filesystem::path& dir, const Variant& variant) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path dir = MakeGameFolder(argc > 1 ? argv[1] : ZT_BENCH_GAME_DIR);
-    WriteBattle(dir, dir / "battle_computer.kvl", false);
-    WriteBattle(dir, dir / "battle_players.kvl", true);
-    WriteVolleyBattle(dir, dir / "battle_volleys.kvl");
+    const std::vector<ShipOfSlot> offered = OfferedShips(dir);
+    WriteSixShipBattle(dir, dir / "battle_computer.kvl", offered, false);
+    WriteSixShipBattle(dir, dir / "battle_players.kvl", offered, true);
+    // Six shipped ships whose weapons put many objects into the battle: the Forge's salvos, the Maw's
+    // mines, the Shard's bursts, the Stinger's needles and the Bulwark's fighters.
+    const std::vector<ShipOfSlot> volleys = {{"DRN_FORGE", "DRN"},   {"VRK_MAW", "VRK"},
+                                             {"KTH_SHARD", "KTH"},   {"TFG_BULWARK", "TFG"},
+                                             {"VRK_STINGER", "VRK"}, {"TFG_BULWARK", "TFG"}};
+    WriteSixShipBattle(dir, dir / "battle_volleys.kvl", volleys, true);
     constexpr int Player1Weapon1 = 17;
     constexpr int Player1Weapon2 = 18;
     constexpr int Player2Weapon1 = 27;
