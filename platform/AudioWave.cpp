@@ -70,24 +70,25 @@ WaveSamples DecodeWave(std::span<const uint8_t> data) {
     if (stream == nullptr) {
         throw InvalidWave();
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(stream, 1, &fileFormat, &samples, &length) == nullptr) {
         throw InvalidWave();
     }
     WaveSamples wave;
     wave.data_ = samples;
     wave.length = length;
-    wave.frequency = spec.freq;
-    wave.format = spec.format;
-    wave.channels = spec.channels;
+    wave.frequency = fileFormat.freq;
+    wave.format = fileFormat.format;
+    wave.channels = fileFormat.channels;
     // The mixer converts every clip to its device's format in one buffer of the decoded length times
     // the converter's multiple, counted in an int; it refuses what it cannot convert.
     const MixerFormat device = MixerDeviceFormat();
     SDL_AudioCVT convert{};
-    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, device.format,
-                                         static_cast<Uint8>(device.channels), device.frequency);
+    const int needed =
+        SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency);
     if (needed < 0 || (needed > 0 && int64_t{length} * convert.len_mult > kMaxConversionBytes)) {
         throw InvalidWave();
     }
