@@ -51,6 +51,10 @@ TEST(GameDataWeapons, EveryClassKeywordIsCarried) {
     if (!missing.empty()) {
         std::cout << "Classes not yet carried:\n" << missing;
     }
+    const std::string flags = Describe(WeaponDataCheck(GameDir()).FlagCoverage());
+    if (!flags.empty()) {
+        std::cout << "Flags not yet used:\n" << flags;
+    }
 }
 
 } // namespace

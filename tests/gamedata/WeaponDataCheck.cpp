@@ -517,6 +517,60 @@ std::vector<DataFault> WeaponDataCheck::Coverage() const {
     return out;
 }
 
+namespace {
+
+struct FlagUse {
+    const char* key;
+    int32_t value; // the value that uses it; Randomizer: any above 0
+    int32_t fallback;
+};
+
+constexpr FlagUse Flags[] = {
+    {"AIDriven", 1, 0},      {"RemoteDetonation", 1, 0}, {"CreateShockwave", 1, 0}, {"Animated", 1, 0},
+    {"Rotating", 1, 0},      {"Degrading", 1, 0},        {"Vampiric", 1, 0},        {"EnergyDrain", 1, 0},
+    {"Impulse", 1, 0},       {"Beacon", 1, 0},           {"Turret", 1, 0},          {"DetOnTarg", 1, 0},
+    {"Randomizer", 1, 0},    {"WeaponDir", 0, 0},        {"WeaponDir", 1, 0},       {"WeaponDir", 2, 0},
+    {"WeaponDir", 3, 0},     {"AttackFriendly", 0, 1},   {"DamagingWeapon", 0, 1},  {"GravityAff", 0, 1},
+    {"TransportType", 1, 0}, {"BeamType", 1, 0},         {"BeamType", 2, 0},        {"BeamType", 3, 0},
+    {"BeamType", 4, 0},
+};
+
+bool Uses(const IniFile& weapons, const std::string& section, const FlagUse& flag) {
+    const std::string key = flag.key;
+    const int32_t value = weapons.ReadInteger(section, key, flag.fallback);
+    if (key == "Randomizer") {
+        return value > 0;
+    }
+    // Homing needs the turn and the engine too.
+    if (key == "AIDriven") {
+        return value == 1 && weapons.ReadFloat(section, "TurnRate", 0) > 0 &&
+               weapons.ReadInteger(section, "Thrusters", 0) > 0;
+    }
+    return value == flag.value;
+}
+
+} // namespace
+
+std::vector<DataFault> WeaponDataCheck::FlagCoverage() const {
+    const std::string file = sets_.empty() ? "data\\weapons.kvl" : sets_.front().weaponsFile;
+    std::vector<DataFault> out;
+    for (const FlagUse& flag : Flags) {
+        bool used = false;
+        for (const DataSet& set : sets_) {
+            for (const std::string& name : set.weapons.ReadSections()) {
+                used = used || Uses(set.weapons, name, flag);
+            }
+        }
+        if (!used) {
+            out.push_back(
+                {file, "", flag.key,
+                 "no section uses " + std::string(flag.key) + " " +
+                     (std::string(flag.key) == "Randomizer" ? "above 0" : std::to_string(flag.value))});
+        }
+    }
+    return out;
+}
+
 // Every keyword of the battle's table has its rules here.
 bool EveryKeywordHasItsRules() {
     for (const WeaponClassRow& row : WeaponClasses()) {

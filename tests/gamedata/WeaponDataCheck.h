@@ -60,6 +60,9 @@ public:
 
     // Every keyword of the table has a section carried by an offered or a launched class.
     std::vector<DataFault> Coverage() const;
+    // Together the sections use every flag of the weapon keys (homing, remote detonation, each
+    // WeaponDir and BeamType ...).
+    std::vector<DataFault> FlagCoverage() const;
 
     // Every filled slot of every ship class, the data sets in order.
     std::vector<WeaponSlot> Slots() const;

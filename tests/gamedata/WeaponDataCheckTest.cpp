@@ -174,6 +174,13 @@ TEST(WeaponDataCheck, CoverageNamesEveryClassNoOfferedOrLaunchedClassCarries) {
               std::string::npos);
     // TFG_B and TFG_C carry theirs: DF_INCLUDE is 1 when it is left out.
     EXPECT_EQ(missing.find("class CLOAK\n"), std::string::npos);
+
+    const std::string flags = Describe(WeaponDataCheck(folder.Dir()).FlagCoverage());
+    EXPECT_EQ(flags.find("AIDriven"), std::string::npos) << "the shuttle homes";
+    EXPECT_EQ(flags.find("WeaponDir 0\n"), std::string::npos);
+    EXPECT_NE(flags.find("data\\weapons.kvl BeamType: no section uses BeamType 1\n"), std::string::npos)
+        << flags;
+    EXPECT_NE(flags.find("WeaponDir 2\n"), std::string::npos);
 }
 
 } // namespace
