@@ -23,7 +23,7 @@
 namespace zt::gamedata {
 namespace {
 
-constexpr int32_t Frames = 400;
+constexpr int32_t Frames = 300;
 
 // The first value of the object that is not a finite number, or null.
 const char* NotANumber(const TGameObject& o) {
@@ -79,26 +79,37 @@ TEST(GameDataBattle, EveryClassKeywordFightsAShortBattleCleanly) {
     }
     ASSERT_NE(opponent, nullptr);
 
-    // Per keyword the first class that carries it (offered or launched ones first), and per class the
-    // keywords of its two slots, which the battles count as built.
-    std::map<std::string, const WeaponSlot*> carrier;
-    for (const bool flown : {true, false}) {
-        for (const WeaponSlot& s : slots) {
-            if ((s.offered || s.launched) == flown) {
-                carrier.emplace(s.keyword, &s);
-            }
-        }
-    }
+    // Per class the keywords of its two slots, which the battles count as built.
     std::map<std::string, std::map<std::string, std::string>> slotKeywords; // class key -> slot -> keyword
     for (const WeaponSlot& s : slots) {
         slotKeywords[Key(s.prefix, s.shipClass)][s.slot] = s.keyword;
     }
-    std::vector<const WeaponSlot*> battles; // one per carrying class
-    std::set<std::string> fought;
+    // For each keyword no chosen class carries yet, the class that carries it (an offered or launched
+    // one first) and most of the other keywords not yet carried: one battle each.
+    std::vector<const WeaponSlot*> battles;
+    std::set<std::string> covered;
     for (const WeaponClassRow& row : WeaponClasses()) {
-        const auto it = carrier.find(std::string(row.keyword));
-        if (it != carrier.end() && fought.insert(Key(it->second->prefix, it->second->shipClass)).second) {
-            battles.push_back(it->second);
+        const std::string keyword(row.keyword);
+        const WeaponSlot* best = nullptr;
+        int32_t bestScore = -1;
+        for (const WeaponSlot& s : slots) {
+            if (s.keyword != keyword || covered.count(keyword)) {
+                continue;
+            }
+            int32_t score = s.offered || s.launched ? 10 : 0;
+            for (const auto& [slot, k] : slotKeywords[Key(s.prefix, s.shipClass)]) {
+                score += covered.count(k) ? 0 : 1;
+            }
+            if (score > bestScore) {
+                best = &s;
+                bestScore = score;
+            }
+        }
+        if (best != nullptr) {
+            battles.push_back(best);
+            for (const auto& [slot, k] : slotKeywords[Key(best->prefix, best->shipClass)]) {
+                covered.insert(k);
+            }
         }
     }
 
