@@ -194,13 +194,28 @@ void Circuit(cairo_t* cr, std::initializer_list<Pt> pts, bool bright) {
 // A dart round a burning core ring, two spike barrels ahead.
 void DrawPyre(cairo_t* cr, PictureContext& ctx, bool firing) {
     DesignSpace(cr, ctx);
-    MirrorPoly(cr, {{0, -70}, {30, -20}, {70, 70}, {40, 90}, {0, 70}});
-    LitFill(cr, AurexHull, 70);
+    // Swept blades behind the core.
     for (int side : {-1, 1}) {
-        cairo_rectangle(cr, side * 16 - 4, -98, 8, 50);
-        LitFill(cr, Scale(AurexHull, 1.2), 6, 1.5, -98, -48);
-        Circuit(cr, {{side * 24.0, -10}, {side * 48.0, 40}, {side * 44.0, 76}}, firing);
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 30, 0);
+        cairo_curve_to(cr, side * 80, 20, side * 86, 70, side * 60, 96);
+        cairo_curve_to(cr, side * 56, 70, side * 44, 50, side * 24, 46);
+        cairo_close_path(cr);
+        LitFill(cr, Scale(AurexHull, 0.9), 86);
+        Circuit(cr, {{side * 36.0, 12}, {side * 62.0, 40}, {side * 64.0, 80}}, firing);
     }
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, side * 16, 0);
+        cairo_rectangle(cr, -5, -98, 10, 56);
+        LitFill(cr, Scale(AurexHull, 1.6), 5, 1.5, -98, -42);
+        cairo_rectangle(cr, -6, -60, 12, 8);
+        SetColour(cr, AurexRed);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    MirrorPoly(cr, {{0, -80}, {26, -30}, {40, 50}, {22, 86}, {0, 80}});
+    LitFill(cr, Scale(AurexHull, 1.15), 40);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 24, 30, 0, 2 * Pi);
     cairo_arc_negative(cr, 0, 24, 18, 2 * Pi, 0);
@@ -214,7 +229,8 @@ void DrawPyre(cairo_t* cr, PictureContext& ctx, bool firing) {
     Oval(cr, 0, 24, 16, 16);
     LitFill(cr, Scale(AurexHull, 1.3), 16);
     Light(cr, 0, 24, firing ? 12 : 7, AurexRed);
-    Light(cr, 0, 82, 5, Hex(0xff5040));
+    Circuit(cr, {{0, -66}, {0, -10}}, firing);
+    Light(cr, 0, 84, 5, Hex(0xff5040));
 }
 
 // A heavy hull behind a great intake ring, storage drums on its flanks.
