@@ -121,7 +121,7 @@ void DrawLeechGob(cairo_t* cr, double cx, double cy, double r, double beat) {
     cairo_new_path(cr);
     for (int i = 0; i <= 12; ++i) {
         const double a = i * 2 * Pi / 12;
-        const double d = r * swell * (0.62 + 0.12 * std::sin(a * 3 + beat * 2 * Pi));
+        const double d = r * swell * (0.86 + 0.12 * std::sin(a * 3 + beat * 2 * Pi));
         if (i == 0) {
             cairo_move_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
         } else {
@@ -153,7 +153,7 @@ void DrawGravityMine(cairo_t* cr, PictureContext& ctx, MineLook look) {
         const double a = i * 2 * Pi / look.arms;
         cairo_new_path(cr);
         cairo_arc(cr, c, c, c * 0.7, a, a + 1.1);
-        cairo_set_line_width(cr, c * 0.18);
+        cairo_set_line_width(cr, c * 0.26);
         SetColour(cr, Hex(look.arm));
         cairo_stroke(cr);
     }
@@ -179,7 +179,11 @@ void DrawSparkSheet(cairo_t* cr, PictureContext& ctx, int columns, int rows, int
         cairo_save(cr);
         cairo_rectangle(cr, cx - frame / 2.0, cy - frame / 2.0, frame, frame);
         cairo_clip(cr);
-        Glow(cr, cx, cy, r * (0.4 + 0.6 * t), Hex(0x60a0ff, 0.9 * (1 - t)));
+        if (t < 0.75) {
+            Oval(cr, cx, cy, r * 0.3 * (1 - t) + 1, r * 0.3 * (1 - t) + 1);
+            SetColour(cr, Hex(0x4080ff));
+            cairo_fill(cr);
+        }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         for (int arc = 0; arc < 7; ++arc) {
             double a = rng.Range(0, 2 * Pi), x = cx, y = cy;
@@ -191,8 +195,12 @@ void DrawSparkSheet(cairo_t* cr, PictureContext& ctx, int columns, int rows, int
                 y = cy + std::sin(a) * reach * s / 4;
                 cairo_line_to(cr, x, y);
             }
-            cairo_set_line_width(cr, 1.6 * (1.2 - t));
-            cairo_set_source_rgba(cr, 0.75 + 0.25 * (1 - t), 0.9, 1, 1 - t * 0.8);
+            // A wide blue arc with a thin white-hot line along it.
+            cairo_set_line_width(cr, 3.2 * (1.2 - t));
+            cairo_set_source_rgb(cr, 0.3 + 0.2 * (1 - t), 0.55 + 0.2 * (1 - t), 1);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 1.2);
+            cairo_set_source_rgb(cr, 0.9, 0.97, 1);
             cairo_stroke(cr);
         }
         if (t < 0.5) {
