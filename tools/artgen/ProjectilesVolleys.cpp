@@ -55,8 +55,11 @@ void DrawWideShell(cairo_t* cr, PictureContext& ctx) {
 
 void DrawFlare(cairo_t* cr, PictureContext& ctx) {
     const double c = ctx.width / 2.0;
-    Glow(cr, c, c, c, Hex(0xff40c0, 0.9));
-    Flash(cr, c, c, c - 0.5, Hex(0xff60d0));
+    // A solid pink ball under the starburst, so the flare stays big once the key cuts its halo.
+    cairo_arc(cr, c, c, c * 0.55, 0, 2 * Pi);
+    SetColour(cr, Hex(0xff50c8));
+    cairo_fill(cr);
+    Flash(cr, c, c, c - 0.5, Hex(0xff80e0));
 }
 
 void DrawShockBomb(cairo_t* cr, PictureContext& ctx) {
@@ -106,10 +109,8 @@ void DrawSting(cairo_t* cr, PictureContext& ctx) {
 
 void DrawFlakShell(cairo_t* cr, PictureContext& ctx) {
     const double c = ctx.width / 2.0;
-    Glow(cr, c, c, c, Hex(0xff5020, 0.8));
-    Oval(cr, c, c, c * 0.5, c * 0.75);
-    LitFill(cr, Hex(0xff7a30), c * 0.5, 1, 0, ctx.height);
-    cairo_rectangle(cr, c - c * 0.5, c - 1, c, 2);
+    Core(cr, c, c, c * 0.62, c * 0.9, Hex(0xff8a30));
+    cairo_rectangle(cr, c - c * 0.6, c - 1, c * 1.2, 2);
     cairo_set_source_rgb(cr, 1, 0.95, 0.6);
     cairo_fill(cr);
 }
@@ -224,7 +225,7 @@ void RegisterVolleyProjectiles(Registry& reg) {
     };
     const ShotArt shots[] = {
         {"wide_shell", 12, 21, DrawWideShell},
-        {"flare_pink", 15, 15, DrawFlare},
+        {"flare_pink", 21, 21, DrawFlare},
         {"shock_bomb", 18, 18, DrawShockBomb},
         {"static_dart", 9, 24, DrawStaticDart},
         {"spine_green", 6, 24, DrawSpine},
@@ -242,7 +243,7 @@ void RegisterVolleyProjectiles(Registry& reg) {
         int size;
         MineLook look;
     } mines[] = {
-        {"bloom_mine", 27, {0x4a8030, 0xb050e0, 0xe0ff70, 3, false}},
+        {"bloom_mine", 27, {0x7a3a90, 0x9aff40, 0xf0ff80, 3, false}},
         {"grav_mine", 24, {0x50505a, 0xa060ff, 0xffffff, 4, false}},
         {"graviton_mine", 30, {0x303a60, 0x50b0ff, 0xe0f8ff, 2, true}},
     };
