@@ -159,8 +159,9 @@ TEST(GameDataBattle, EveryClassKeywordFightsAShortBattleCleanly) {
             missing += " " + std::string(row.keyword);
         }
     }
+    EXPECT_EQ(missing, "") << "classes no battle built";
     std::cout << built.size() << " of " << WeaponClasses().size() << " classes built in " << battles.size()
-              << " battles" << (missing.empty() ? "" : "; not built:" + missing) << "\n";
+              << " battles\n";
 }
 
 } // namespace

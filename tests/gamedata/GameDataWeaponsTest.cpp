@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -45,16 +44,13 @@ TEST(GameDataWeapons, DisguisedShipsReloadAndFlownClassesMove) {
     EXPECT_EQ(Describe(WeaponDataCheck(GameDir()).Ships()), "");
 }
 
-// Reported only until the data carries every class.
+// An offered class, or one that an offered class launches, carries every keyword.
 TEST(GameDataWeapons, EveryClassKeywordIsCarried) {
-    const std::string missing = Describe(WeaponDataCheck(GameDir()).Coverage());
-    if (!missing.empty()) {
-        std::cout << "Classes not yet carried:\n" << missing;
-    }
-    const std::string flags = Describe(WeaponDataCheck(GameDir()).FlagCoverage());
-    if (!flags.empty()) {
-        std::cout << "Flags not yet used:\n" << flags;
-    }
+    EXPECT_EQ(Describe(WeaponDataCheck(GameDir()).Coverage()), "");
+}
+
+TEST(GameDataWeapons, TogetherTheSectionsUseEveryFlag) {
+    EXPECT_EQ(Describe(WeaponDataCheck(GameDir()).FlagCoverage()), "");
 }
 
 } // namespace
