@@ -270,9 +270,9 @@ const Sitter Sitters[] = {
     // The flotilla's navigator and first officer.
     {"vell", {Species::Human, 0xc89478, 0x1a1410, 0x6a4a30, 0x1f6f78, 0xe8b440, 1, 0, 0.35, 0.6}},
     // The director of the Service colony, grey under the cap of her office.
-    {"maelis", {Species::Human, 0xe0b898, 0x6a5040, 0x5a7aa0, 0x1c3458, 0xe8c060, 2, 2, 0.75, 0.1}},
+    {"maelis", {Species::Human, 0xe0b898, 0x6a5040, 0x5a7aa0, 0x1c3458, 0xe8c060, 1, 2, 0.75, 0.1}},
     // The Drennic broker, goggles up to see the buyer's face.
-    {"orrun", {Species::Drenn, 0x8a8070, 0x2a2018, 0xff9020, 0x7a2a20, 0xe0b040, 2, 1, 0.6, 0.8}},
+    {"orrun", {Species::Drenn, 0x8a8070, 0x9a7a48, 0xff9020, 0x7a2a20, 0xe0b040, 2, 1, 0.6, 0.8}},
     // The Kethari envoy, crowned and haloed in gold.
     {"sahrimel", {Species::Kethari, 0xb8e8ff, 0, 0xfff0d0, 0x503070, 0xffc060, 2, 1, 0.7, 0.3}},
     // The warlord of the war band: crested, scarred, red-eyed.

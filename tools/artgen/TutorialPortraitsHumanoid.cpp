@@ -487,12 +487,18 @@ void DrawDrenn(cairo_t* cr, Rng& rng, const Look& look) {
         Fill(cr, Hex(0xc8ccd0));
         break;
     }
-    case 2: // bare, with a comb of cable braids
+    case 2: // bare, with a comb of cable braids ringed in brass
         for (int i = 0; i < 5; ++i) {
-            cairo_move_to(cr, -8 + i * 4, 34);
-            cairo_curve_to(cr, -10 + i * 5, 20, 20 + i * 4, 14, 40 + i * 3, 30 + i * 4);
+            const double x0 = -16 + i * 8;
+            cairo_move_to(cr, x0, 38);
+            cairo_curve_to(cr, x0 - 2, 22, x0 + 22, 14, x0 + 40, 26 + i * 3);
+            Stroke(cr, Scale(Hex(look.hair), 0.5), 5);
+            cairo_move_to(cr, x0, 38);
+            cairo_curve_to(cr, x0 - 2, 22, x0 + 22, 14, x0 + 40, 26 + i * 3);
+            Stroke(cr, Hex(look.hair), 3);
+            Ellipse(cr, x0 + 8, 22.5, 3, 2);
+            Fill(cr, Hex(0xe0b040));
         }
-        Stroke(cr, Hex(look.hair), 3);
         break;
     default: { // the hard hat
         cairo_new_path(cr);

@@ -21,6 +21,12 @@ void Wormhole(cairo_t* cr, Rng& rng, double x, double y, double r, draw::Colour 
 void Rock(cairo_t* cr, Rng& rng, double x, double y, double r);
 void World(cairo_t* cr, PictureContext& ctx, double x, double y, double r, planets::Surface surface,
            uint32_t seed, bool clouds = true);
+// The scenes indoors and on the ground (300 x 240).
+void RescueScene(cairo_t* cr, PictureContext& ctx);
+void EnvoyScene(cairo_t* cr, PictureContext& ctx);
+void SummitScene(cairo_t* cr, PictureContext& ctx);
+void ShortfallScene(cairo_t* cr, PictureContext& ctx);
+
 // Deep space with stars and a nebula in the two colours.
 void Space(cairo_t* cr, PictureContext& ctx, uint32_t a, uint32_t b, int stars = 300);
 
