@@ -260,7 +260,7 @@ struct Sitter {
 // The races' generic partners (race key + "0") and the characters (their IMAGE).
 const Sitter Sitters[] = {
     // A Service courier pilot on the bridge.
-    {"ses0", {Species::Human, 0xd8a888, 0x3a2818, 0x4a6a8a, 0x1f6f78, 0xe8b440, 0, 1, 0.25, 0.4}},
+    {"ses0", {Species::Human, 0xd8a888, 0x3a2818, 0x4a6a8a, 0x1f6f78, 0xe8b440, 0, 1, 0.25, 0.4, 0.6}},
     // A Drennic factor in hard hat and mask.
     {"drn0", {Species::Drenn, 0x9a8a78, 0x403428, 0xffb040, 0x7a5030, 0xf0c020, 0, 0, 0.4, 0.5}},
     // A choir-speaker of the Lattice.
@@ -268,9 +268,9 @@ const Sitter Sitters[] = {
     // A Brood raider.
     {"vrk0", {Species::Vorrakai, 0x5a9a40, 0, 0xf0e040, 0x3f6a2c, 0xc060e0, 0, 0, 0.5, -0.5}},
     // The flotilla's navigator and first officer.
-    {"vell", {Species::Human, 0xc89478, 0x1a1410, 0x6a4a30, 0x1f6f78, 0xe8b440, 1, 0, 0.35, 0.6}},
+    {"vell", {Species::Human, 0xc89478, 0x1a1410, 0x6a4a30, 0x1f6f78, 0xe8b440, 1, 0, 0.35, 0.6, -0.3}},
     // The director of the Service colony, grey under the cap of her office.
-    {"maelis", {Species::Human, 0xe0b898, 0x6a5040, 0x5a7aa0, 0x1c3458, 0xe8c060, 1, 2, 0.75, 0.1}},
+    {"maelis", {Species::Human, 0xe0b898, 0x6a5040, 0x5a7aa0, 0x1c3458, 0xe8c060, 1, 2, 0.75, 0.1, -0.6}},
     // The Drennic broker, goggles up to see the buyer's face.
     {"orrun", {Species::Drenn, 0x8a8070, 0x9a7a48, 0xff9020, 0x7a2a20, 0xe0b040, 2, 1, 0.6, 0.8}},
     // The Kethari envoy, crowned and haloed in gold.

@@ -25,6 +25,7 @@ struct Look {
     int accessory = 0;        // headset, cap, goggles up ...
     double age = 0.3;         // 0 young .. 1 old: lines, grey
     double mood = 0;          // -1 stern .. 1 friendly
+    double face = 0;          // -1 narrow .. 1 broad: a human face
 };
 
 inline constexpr double kWidth = 251;

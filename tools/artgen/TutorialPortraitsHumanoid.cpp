@@ -265,11 +265,11 @@ void DrawHuman(cairo_t* cr, Rng& rng, const Look& look) {
     Neck(cr, skin, 15);
     ServiceCollar(cr, look);
     for (double side : {-1.0, 1.0}) {
-        Ellipse(cr, side * 34, 84, 5.5, 10);
-        Shade(cr, Scale(skin, 0.9), side * 34 - 2, 80, 10);
+        Ellipse(cr, side * (34 + look.face * 3), 84, 5.5, 10);
+        Shade(cr, Scale(skin, 0.9), side * (34 + look.face * 3) - 2, 80, 10);
         cairo_new_path(cr);
     }
-    FacePath(cr, 34, 24, 32, 122);
+    FacePath(cr, 34 + look.face * 3, 24 + look.face * 4, 32, 122);
     Shade(cr, skin, -12, 64, 48, 1.15, 0.62);
     cairo_save(cr);
     cairo_clip(cr);
@@ -419,6 +419,14 @@ void DrawDrenn(cairo_t* cr, Rng& rng, const Look& look) {
     const Colour skin = Hex(look.skin);
     DrennCoat(cr, look);
     Neck(cr, skin, 22);
+    // Hearing plates: bolted ridges of hide at the sides of the head.
+    for (double side : {-1.0, 1.0}) {
+        Ellipse(cr, side * 44, 86, 7, 14);
+        Shade(cr, Scale(skin, 0.8), side * 44 - 3, 80, 14);
+        Stroke(cr, Scale(skin, 0.4), 1.2);
+        Ellipse(cr, side * 45, 86, 1.6, 1.6);
+        Fill(cr, Hex(0xc8ccd0));
+    }
     FacePath(cr, 44, 36, 34, 124);
     Shade(cr, skin, -14, 62, 56, 1.2, 0.55);
     cairo_save(cr);
