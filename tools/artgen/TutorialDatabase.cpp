@@ -51,54 +51,6 @@ void Label(cairo_t* cr, const std::string& text, double x, double y) {
     draw::Text(cr, text, x, y, 7, Hex(0xc8e8ff), draw::Align::Centre);
 }
 
-// The frontier cluster: its systems, the lanes between them, the course of the tutorial.
-void Cluster(cairo_t* cr, PictureContext& ctx) {
-    Sheet(cr);
-    draw::Nebula(cr, ctx.rng, 120, 90, 70, Hex(0x6a2a7a), 0.8);
-    struct System {
-        double x, y;
-        uint32_t colour;
-        const char* name;
-    };
-    const std::array<System, 8> systems{{{40, 160, 0xffe08a, "GATEHOLD"},
-                                         {70, 110, 0xff9050, ""},
-                                         {110, 150, 0x9fc8ff, ""},
-                                         {100, 60, 0xfff0e0, "LUMEN"},
-                                         {150, 110, 0xff7050, ""},
-                                         {160, 40, 0x9fc8ff, "CONCORD"},
-                                         {50, 50, 0xffe08a, ""},
-                                         {172, 168, 0xffffff, ""}}};
-    const std::array<std::array<int, 2>, 9> lanes{
-        {{0, 1}, {0, 2}, {1, 3}, {1, 2}, {2, 4}, {3, 6}, {3, 5}, {4, 5}, {4, 7}}};
-    for (const auto& [a, b] : lanes) {
-        cairo_move_to(cr, systems[a].x, systems[a].y);
-        cairo_line_to(cr, systems[b].x, systems[b].y);
-    }
-    SetColour(cr, Hex(0x7fa6c9, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    // The course: out from Gatehold to the envoy and on to the summit.
-    cairo_move_to(cr, 40, 160);
-    cairo_line_to(cr, 70, 110);
-    cairo_line_to(cr, 100, 60);
-    cairo_line_to(cr, 160, 40);
-    const std::array<double, 2> dash{4, 3};
-    cairo_set_dash(cr, dash.data(), 2, 0);
-    SetColour(cr, Hex(0xe8b440, 0.95));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    for (const System& s : systems) {
-        draw::Glow(cr, s.x, s.y, 7, Hex(s.colour, 0.8));
-        cairo_arc(cr, s.x, s.y, 2.2, 0, 2 * Pi);
-        Fill(cr, Hex(s.colour));
-        if (*s.name != 0) {
-            Label(cr, s.name, s.x, s.y + 11);
-        }
-    }
-    Wormhole(cr, ctx.rng, 132, 182, 12, Hex(0x9a6aff));
-}
-
 // The Service's charter seal: a compass star in an orbit ring, on a ribbon.
 void Service(cairo_t* cr, PictureContext&) {
     for (double side : {-1.0, 1.0}) {
@@ -271,19 +223,55 @@ void Warband(cairo_t* cr, PictureContext&) {
     draw::Glow(cr, 92, 94, 5, Hex(0xffffc0, 0.8));
 }
 
-// The placeholder's beacon at the edge of charted space.
+// The Gatehold beacon at the edge of charted space: a buoy over a dim world, its lamp sweeping the dark,
+// seen through a framed viewport.
 void Beacon(cairo_t* cr, PictureContext& ctx) {
+    cairo_save(cr);
+    draw::ChamferRect(cr, 2, 2, 196, 196, 12);
+    cairo_clip(cr);
     Space(cr, ctx, 0x2a3f8f, 0x1a4a5a, 160);
-    draw::Sphere(cr, 140, 320, 190, Hex(0x40506a), Hex(0x90b0e0));
+    World(cr, ctx, 150, 300, 170, planets::Surface::Ice, 8);
+    const double cx = 92, cy = 96;
+    // The lamp's two beams.
+    for (const double a : {-0.35, 2.8}) {
+        cairo_move_to(cr, cx, cy - 44);
+        cairo_line_to(cr, cx + std::cos(a - 0.12) * 220, cy - 44 + std::sin(a - 0.12) * 220);
+        cairo_line_to(cr, cx + std::cos(a + 0.12) * 220, cy - 44 + std::sin(a + 0.12) * 220);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 44, 4, cx, cy - 44, 200);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.5, 0.55);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.5, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    // Mast, spars with their running lights, the body.
     cairo_set_line_width(cr, 3);
     SetColour(cr, Hex(0x8a94a8));
-    cairo_move_to(cr, 100, 40);
-    cairo_line_to(cr, 100, 140);
-    cairo_move_to(cr, 60, 100);
-    cairo_line_to(cr, 140, 100);
+    cairo_move_to(cr, cx, cy - 44);
+    cairo_line_to(cr, cx, cy + 48);
+    cairo_move_to(cr, cx - 38, cy + 6);
+    cairo_line_to(cr, cx + 38, cy + 6);
     cairo_stroke(cr);
-    draw::Sphere(cr, 100, 100, 16, Hex(0x707a90), Hex(0xc0c8d8));
-    draw::Glow(cr, 100, 40, 26, Hex(0xffc060, 0.9));
+    for (double side : {-1.0, 1.0}) {
+        cairo_rectangle(cr, cx + side * 38 - 5, cy - 4, 10, 20);
+        SetColour(cr, Hex(0x2a3a5a));
+        cairo_fill_preserve(cr);
+        SetColour(cr, Hex(0x7fa6c9));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        draw::Glow(cr, cx + side * 38, cy + 20, 6, Hex(side < 0 ? 0xff6040 : 0x60ff80, 0.9));
+    }
+    draw::Sphere(cr, cx, cy + 6, 16, Hex(0x707a90), Hex(0xc0c8d8));
+    cairo_rectangle(cr, cx - 16, cy + 4, 32, 3);
+    SetColour(cr, Hex(0x22b8ac));
+    cairo_fill(cr);
+    draw::Glow(cr, cx, cy - 44, 22, Hex(0xffc060, 0.95));
+    cairo_restore(cr);
+    draw::ChamferRect(cr, 3, 3, 194, 194, 11);
+    SetColour(cr, Hex(draw::palette::Edge));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 struct MiscArt {
@@ -292,13 +280,8 @@ struct MiscArt {
 };
 
 const MiscArt Entries[] = {
-    {"db_cluster", Cluster},
-    {"db_service", Service},
-    {"db_rift", RiftDiagram},
-    {"db_summit", Summit},
-    {"db_warband", Warband},
-    // The placeholder campaign's picture, while its data still names it.
-    {"beacon", Beacon},
+    {"beacon", Beacon},    {"db_service", Service}, {"db_rift", RiftDiagram},
+    {"db_summit", Summit}, {"db_warband", Warband},
 };
 
 } // namespace

@@ -61,6 +61,7 @@ void ChartConsole(cairo_t* cr, Rng& rng) {
     }
 }
 
+// The flotilla's orders: leaving Gatehold Station, the chart of the cluster on a console.
 void Orders(cairo_t* cr, PictureContext& ctx) {
     Space(cr, ctx, 0x1a3f6f, 0x2a5a6a);
     World(cr, ctx, 40, 40, 26, Surface::Ice, 5);
@@ -130,39 +131,6 @@ void Salvage(cairo_t* cr, PictureContext& ctx) {
     Drone(cr, 80, 50, 130, 100);
     Drone(cr, 250, 190, 200, 150);
     Drone(cr, 240, 80, 196, 112);
-}
-
-void News(cairo_t* cr, PictureContext& ctx) {
-    Space(cr, ctx, 0x1a2a5a, 0x2a1a4a);
-    World(cr, ctx, 250, 250, 110, Surface::Gas, 21, false);
-    const double cx = 110, cy = 110;
-    for (int i = 1; i <= 5; ++i) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, 20 + i * 24, -0.7, 0.7);
-        SetColour(cr, Hex(0x7fe0ff, 0.7 - i * 0.11));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-    cairo_set_line_width(cr, 3);
-    SetColour(cr, Hex(0x8a94a8));
-    cairo_move_to(cr, cx, cy - 46);
-    cairo_line_to(cr, cx, cy + 46);
-    cairo_move_to(cr, cx - 34, cy + 8);
-    cairo_line_to(cr, cx + 34, cy + 8);
-    cairo_stroke(cr);
-    // The dish, turned toward the stars.
-    cairo_save(cr);
-    cairo_translate(cr, cx + 6, cy - 20);
-    cairo_rotate(cr, 0.35);
-    cairo_scale(cr, 0.45, 1);
-    cairo_arc(cr, 0, 0, 26, -Pi / 2, Pi / 2);
-    cairo_restore(cr);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0xb8c0d0));
-    cairo_fill(cr);
-    draw::Sphere(cr, cx, cy + 8, 14, Hex(0x707a90), Hex(0xc0c8d8));
-    draw::Glow(cr, cx, cy - 46, 18, Hex(0xffc060, 0.9));
-    draw::Glow(cr, cx + 24, cy - 26, 8, Hex(0x7fe0ff, 0.9));
 }
 
 void Drennic(cairo_t* cr, PictureContext& ctx) {
@@ -239,37 +207,16 @@ void Death(cairo_t* cr, PictureContext& ctx) {
     }
 }
 
-// The placeholder's supply drop: a hauler hands a fuel pod to a frigate.
-void Supply(cairo_t* cr, PictureContext& ctx) {
-    Space(cr, ctx, 0x2a3f8f, 0x7a5a2a);
-    draw::Star(cr, 236, 58, 20, Hex(0xffe08a));
-    Ship(cr, ctx.rng, "drn_forge", 96, 138, 120, Pi * 0.42);
-    Ship(cr, ctx.rng, "ses_warden", 214, 168, 70, -Pi * 0.58);
-    draw::Glow(cr, 160, 153, 7, Hex(0x7fe0ff, 0.9));
-}
-
 struct EventArt {
     const char* file; // IMAGE, lower case
     void (*draw)(cairo_t*, PictureContext&);
 };
 
 const EventArt Events[] = {
-    {"ev_orders", Orders},
-    {"ev_raid", Raid},
-    {"ev_salvage", Salvage},
-    {"ev_rescue", RescueScene},
-    {"ev_news", News},
-    {"ev_drennic", Drennic},
-    {"ev_rift", Rift},
-    {"ev_envoy", EnvoyScene},
-    {"ev_summit", SummitScene},
-    {"ev_warband", Warband},
-    {"ev_victory", Victory},
-    {"ev_death", Death},
-    {"ev_shortfall", ShortfallScene},
-    // The placeholder campaign's pictures, while its data still names them.
-    {"supply", Supply},
-    {"death", Death},
+    {"supply", Orders},         {"ev_raid", Raid},          {"ev_salvage", Salvage},
+    {"ev_rescue", RescueScene}, {"ev_drennic", Drennic},    {"ev_rift", Rift},
+    {"ev_envoy", EnvoyScene},   {"ev_summit", SummitScene}, {"ev_warband", Warband},
+    {"ev_victory", Victory},    {"death", Death},           {"ev_shortfall", ShortfallScene},
 };
 
 } // namespace
