@@ -22,17 +22,10 @@ void KeepOffKeys(cairo_t* cr) {
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
-            // Premultiplied: an opaque pixel over the darkest matte is its own colour plus that matte.
+            // Premultiplied, so a pixel left partly clear is its colour over black: the near-black test
+            // below then keeps it off the key.
             const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            auto channel = [&](int shift) {
-                const uint32_t c = (p >> shift) & 0xff;
-                return c + (255 - a) * 2 / 255;
-            };
-            uint32_t r = channel(16), g = channel(8), b = channel(0);
-            r = r > 255 ? 255 : r;
-            g = g > 255 ? 255 : g;
-            b = b > 255 ? 255 : b;
+            uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
             if (r == 0 && g == 0 && b == 0) {
                 r = g = b = 1;
             } else if (r == 0 && g == 255 && b == 255) {
