@@ -83,14 +83,19 @@ void DrawKethari(cairo_t* cr, Rng& rng, const Look& look) {
     }
     // A faceted mantle: plates fanning from the throat.
     const Pt throat{0, 124};
-    const std::vector<Pt> rim = {{-126, 192}, {-126, 160}, {-96, 138}, {-58, 128}, {-26, 126},
-                                 {26, 126},   {58, 128},   {96, 138},  {126, 160}, {126, 192}};
+    const std::vector<Pt> rim = {{-126, 192}, {-126, 150}, {-98, 124}, {-62, 114}, {-28, 122},
+                                 {28, 122},   {62, 114},   {98, 124},  {126, 150}, {126, 192}};
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
         Facet(cr, {0, 196}, rim[i], rim[i + 1], Mix(robe, crystal, (i % 3) * 0.12), faint,
               i % 2 ? 0.15 : -0.1);
     }
     for (size_t i = 2; i + 3 < rim.size(); ++i) {
         Facet(cr, throat, rim[i], rim[i + 1], Mix(robe, crystal, 0.35), faint);
+    }
+    // Shards rising from the shoulders.
+    for (double side : {-1.0, 1.0}) {
+        Shard(cr, side * 74, 108, 16, 6, side * 0.35, Mix(robe, crystal, 0.5), faint);
+        Shard(cr, side * 52, 110, 11, 4.5, side * 0.2, Mix(robe, crystal, 0.5), faint);
     }
     // The heart-stone the voice sounds from.
     draw::Glow(cr, 0, 164, 22, Colour{glow.r, glow.g, glow.b, 0.9});
