@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -16,6 +17,13 @@ namespace zt::gamedata {
 namespace {
 
 const std::string kFolder = "graphics\\campaigns\\tutorial\\";
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
 
 std::optional<Bitmap> TutorialPicture(const std::string& name) {
     const auto path = Find(kFolder + name + ".img");
@@ -70,15 +78,19 @@ TEST(TutorialPictures, EveryHailedRaceAndEveryCharacterHasAPortrait) {
     const auto dialogs = Paths::Resolve(GameDir(), "data\\tutorial\\dialogs");
     ASSERT_TRUE(dialogs && std::filesystem::is_directory(*dialogs));
     for (const auto& entry : std::filesystem::directory_iterator(*dialogs)) {
+        if (!entry.is_regular_file() || Lower(entry.path().extension().string()) != ".kvl") {
+            continue;
+        }
         const std::string stem = entry.path().stem().string();
         for (const std::string prefix : {"fleet_", "planet_"}) {
-            if (stem.rfind(prefix, 0) == 0) {
+            if (Lower(stem).rfind(prefix, 0) == 0) {
                 races.insert(stem.substr(prefix.size()));
             }
         }
     }
     EXPECT_TRUE(races.count("SES")) << "the player's own race is hailed too";
     for (const std::string& race : races) {
+        SCOPED_TRACE("dialogs of race " + race);
         ExpectPortrait(race + "0");
     }
     const IniFile chars = Load("data\\tutorial\\chars.kvl");
