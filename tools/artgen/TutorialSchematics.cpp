@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace artgen::tutorial {
@@ -28,26 +29,38 @@ struct ClassSheet {
     const char* title; // the class's display name
     const char* maker; // the race's short name
     const char* role;
-    double aspect; // beam over length of the battle sprite
-    int metres;    // overall length
+    int metres; // overall length
     int crew;
 };
 
 constexpr ClassSheet Classes[] = {
-    {"tfg_lancer", "LANCER INTERCEPTOR", "GUARD", "INTERCEPTOR", 66.0 / 78, 46, 12},
-    {"tfg_bulwark", "BULWARK CRUISER", "GUARD", "LINE CRUISER", 108.0 / 132, 188, 30},
-    {"tfg_wasp", "WASP FIGHTER", "GUARD", "CARRIED FIGHTER", 36.0 / 39, 14, 1},
-    {"ses_pathfinder", "PATHFINDER SCOUT", "SERVICE", "SURVEY SCOUT", 66.0 / 84, 52, 10},
-    {"ses_warden", "WARDEN FRIGATE", "SERVICE", "ESCORT FRIGATE", 96.0 / 120, 124, 20},
-    {"ses_bastion", "BASTION STATION", "SERVICE", "STARBASE", 1.0, 640, 42},
-    {"vrk_stinger", "STINGER SPAWN", "BROOD", "RAIDER, GROWN", 63.0 / 75, 58, 14},
-    {"vrk_maw", "MAW BROODSHIP", "BROOD", "BROODSHIP, GROWN", 117.0 / 126, 210, 36},
-    {"kth_shard", "SHARD SKIFF", "LATTICE", "ENVOY SKIFF", 60.0 / 84, 40, 8},
-    {"kth_prism", "PRISM MONOLITH", "LATTICE", "RESONATOR", 1.0, 150, 16},
-    {"drn_ram", "RAM TUG", "COMBINE", "TUG, ARMOURED", 81.0 / 96, 96, 18},
-    {"drn_forge", "FORGE DREADNOUGHT", "COMBINE", "DREADNOUGHT", 120.0 / 144, 260, 40},
-    {"aux_node", "NODE STRIKER", "AUREX", "STRIKER", 1.0, 44, 10},
-    {"aux_nexus", "NEXUS WARSHIP", "AUREX", "WARSHIP", 111.0 / 129, 170, 24},
+    {"tfg_lancer", "LANCER INTERCEPTOR", "GUARD", "INTERCEPTOR", 46, 12},
+    {"tfg_bulwark", "BULWARK CRUISER", "GUARD", "LINE CRUISER", 188, 30},
+    {"tfg_wasp", "WASP FIGHTER", "GUARD", "CARRIED FIGHTER", 14, 1},
+    {"ses_pathfinder", "PATHFINDER SCOUT", "SERVICE", "SURVEY SCOUT", 52, 10},
+    {"ses_warden", "WARDEN FRIGATE", "SERVICE", "ESCORT FRIGATE", 124, 20},
+    {"ses_bastion", "BASTION STATION", "SERVICE", "STARBASE", 640, 42},
+    {"ses_aegis", "AEGIS ESCORT", "SERVICE", "SHIELD ESCORT", 108, 16},
+    {"ses_lifeline", "LIFELINE TENDER", "SERVICE", "FIELD TENDER", 150, 34},
+    {"vrk_stinger", "STINGER SPAWN", "BROOD", "RAIDER, GROWN", 58, 14},
+    {"vrk_maw", "MAW BROODSHIP", "BROOD", "BROODSHIP, GROWN", 210, 36},
+    {"kth_shard", "SHARD SKIFF", "LATTICE", "ENVOY SKIFF", 40, 8},
+    {"kth_prism", "PRISM MONOLITH", "LATTICE", "RESONATOR", 150, 16},
+    {"kth_spire", "SPIRE COIL", "LATTICE", "COIL SHIP", 118, 14},
+    {"kth_weaver", "LATTICE WEAVER", "LATTICE", "FIELD WEAVER", 96, 12},
+    {"kth_lancet", "LANCET SPAR", "LATTICE", "STRIKE SPAR", 72, 8},
+    {"drn_ram", "RAM TUG", "COMBINE", "TUG, ARMOURED", 96, 18},
+    {"drn_forge", "FORGE DREADNOUGHT", "COMBINE", "DREADNOUGHT", 260, 40},
+    {"aux_node", "NODE STRIKER", "AUREX", "STRIKER", 44, 10},
+    {"aux_nexus", "NEXUS WARSHIP", "AUREX", "WARSHIP", 170, 24},
+    {"aux_pyre", "PYRE CUTTER", "AUREX", "CUTTER", 38, 5},
+    {"aux_reclaimer", "RECLAIMER HULK", "AUREX", "SALVAGE HULK", 164, 9},
+};
+
+// The class's battle sprite as the ship module registered it.
+struct Sprite {
+    DrawFn draw;
+    double aspect; // beam over length
 };
 
 const Colour Paper = Hex(0x0c1c34);
@@ -84,7 +97,7 @@ void Grid(cairo_t* cr) {
 }
 
 // The hull as a pattern: the battle sprite turned nose right, its length ShipLength pixels.
-cairo_pattern_t* Hull(cairo_t* cr, const ClassSheet& c, Rng& rng) {
+cairo_pattern_t* Hull(cairo_t* cr, const Sprite& sprite, Rng& rng) {
     cairo_push_group(cr);
     cairo_save(cr);
     cairo_translate(cr, ShipX, ShipY);
@@ -92,7 +105,7 @@ cairo_pattern_t* Hull(cairo_t* cr, const ClassSheet& c, Rng& rng) {
     const int side = static_cast<int>(ShipLength);
     cairo_translate(cr, -side / 2.0, -side / 2.0);
     PictureContext inner{side, side, rng};
-    DrawShipDesign(c.file, cr, inner);
+    sprite.draw(cr, inner);
     cairo_restore(cr);
     return cairo_pop_group(cr);
 }
@@ -129,9 +142,9 @@ void Arrow(cairo_t* cr, double x, double y, double dx, double dy) {
     cairo_fill(cr);
 }
 
-void Measures(cairo_t* cr, const ClassSheet& c) {
+void Measures(cairo_t* cr, const ClassSheet& c, double aspect) {
     const double left = ShipX - ShipLength / 2, right = ShipX + ShipLength / 2;
-    const double beam = std::min(ShipLength * c.aspect, 136.0);
+    const double beam = std::min(ShipLength * aspect, 136.0);
     const double top = ShipY - beam / 2, bottom = ShipY + beam / 2;
     // The centre line, dash-dot.
     const std::array<double, 4> dash{8, 3, 2, 3};
@@ -175,7 +188,7 @@ void Measures(cairo_t* cr, const ClassSheet& c) {
     cairo_save(cr);
     cairo_translate(cr, x, ShipY);
     cairo_rotate(cr, -Pi / 2);
-    const std::string across = std::to_string(static_cast<int>(std::lround(c.metres * c.aspect))) + " M";
+    const std::string across = std::to_string(static_cast<int>(std::lround(c.metres * aspect))) + " M";
     const double wa = draw::TextWidth(cr, across, 7);
     cairo_rectangle(cr, -wa / 2 - 3, -5, wa + 6, 10);
     SetColour(cr, Paper);
@@ -231,15 +244,25 @@ void TitleBlock(cairo_t* cr, const ClassSheet& c, Rng& rng) {
     cairo_stroke(cr);
 }
 
-DrawFn Schematic(const ClassSheet& c) {
-    return [c](cairo_t* cr, PictureContext& ctx) {
+DrawFn Schematic(const ClassSheet& c, Sprite sprite) {
+    return [c, sprite](cairo_t* cr, PictureContext& ctx) {
         Grid(cr);
-        cairo_pattern_t* hull = Hull(cr, c, ctx.rng);
+        cairo_pattern_t* hull = Hull(cr, sprite, ctx.rng);
         Outline(cr, hull);
         cairo_pattern_destroy(hull);
-        Measures(cr, c);
+        Measures(cr, c, sprite.aspect);
         TitleBlock(cr, c, ctx.rng);
     };
+}
+
+Sprite SpriteOf(const Registry& reg, const std::string& file) {
+    const std::string path = "ships/" + file + ".img";
+    for (const Picture& p : reg.Pictures()) {
+        if (p.path == path) {
+            return Sprite{p.draw, static_cast<double>(p.width) / p.height};
+        }
+    }
+    throw std::runtime_error("no ship picture " + path + " for its schematic");
 }
 
 } // namespace
@@ -247,11 +270,13 @@ DrawFn Schematic(const ClassSheet& c) {
 
 namespace artgen {
 
+// Runs after the ship modules: each schematic draws the sprite they registered.
 void RegisterTutorialEconomy(Registry& reg) {
     using namespace tutorial;
     for (const ClassSheet& c : Classes) {
+        const Sprite sprite = SpriteOf(reg, c.file);
         reg.AddPicture(kFolder + "schematics/" + c.file + ".img", static_cast<int>(Width),
-                       static_cast<int>(Height), Key::Black, Schematic(c));
+                       static_cast<int>(Height), Key::Black, Schematic(c, sprite));
     }
 }
 
