@@ -54,14 +54,22 @@ void DrawMissile(cairo_t* cr, PictureContext& ctx) {
               {w * 0.5, h * 0.84},
               {0, h * 0.95},
               {0, h * 0.86}});
-    cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
+    cairo_set_source_rgb(cr, 0.78, 0.8, 0.84);
     cairo_fill(cr);
+    // A pale body lit across, not shaded dark at its edges: four pixels wide at the far zoom, a shaded
+    // body read as a grey smudge.
     cairo_rectangle(cr, w * 0.3, h * 0.18, w * 0.4, h * 0.66);
-    LitFill(cr, Hex(0xd8dce0), w * 0.2, 0.8, 0, h);
+    cairo_pattern_t* body = cairo_pattern_create_linear(w * 0.3, 0, w * 0.7, 0);
+    cairo_pattern_add_color_stop_rgb(body, 0, 0.72, 0.74, 0.78);
+    cairo_pattern_add_color_stop_rgb(body, 0.4, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0.78, 0.8, 0.84);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
     Poly(cr, {{w * 0.5, 0}, {w * 0.7, h * 0.2}, {w * 0.3, h * 0.2}});
     cairo_set_source_rgb(cr, 0.9, 0.25, 0.15);
     cairo_fill(cr);
-    Oval(cr, w * 0.5, h * 0.92, w * 0.2, h * 0.08);
+    Oval(cr, w * 0.5, h * 0.91, w * 0.28, h * 0.09);
     cairo_set_source_rgb(cr, 1, 0.8, 0.3);
     cairo_fill(cr);
 }
