@@ -1,6 +1,6 @@
 // Small drawing kit for top-down hulls: mirrored outlines, lit fills, panel lines, cockpits, engines.
-// Shapes are given in design units: the picture is 200 units high with the origin at its centre,
-// nose up (negative y).
+// Shapes are given in design units: the hull spans 200 units of the picture's height (the picture itself
+// a little more, see DesignMargin) with the origin at its centre, nose up (negative y).
 #pragma once
 
 #include "Art.h"
