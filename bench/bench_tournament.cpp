@@ -8,7 +8,7 @@
 // the pairings it won (a pairing is an ordered pair; it is won with more than half of its battles), the
 // frames per battle, the battles that reached the frame cap, every reported error and NaN, the balance
 // goals and the running time.
-// bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES]
+// bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS]
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
@@ -40,6 +40,7 @@ struct Options {
     int seeds = 5;
     int threads = 4;
     int32_t cap = 6000;
+    std::string only; // only the pairings of this class
 };
 
 struct Offered {
@@ -61,7 +62,8 @@ struct Result {
     int32_t frames = 0;
     bool built = false;
     std::vector<std::string> errors;
-    std::string nan; // the first object and field found NaN
+    std::string nan;    // the first object and field found NaN
+    std::string ending; // the flagships at the end
 };
 
 // The data folder's file of a prefix ("add-ons\ossuan_" reads data/add-ons/ossuan_<name>).
@@ -161,6 +163,32 @@ std::string FindNaN(zt::TMelee& melee) {
     return {};
 }
 
+// Structure, crew, energy, pilot mode and cloak of both flagships, and their distance.
+std::string Ending(zt::TMelee& melee) {
+    std::string text;
+    const zt::TGameObject* ships[2] = {};
+    for (uint8_t player : {uint8_t{0}, uint8_t{1}}) {
+        const int32_t i = melee.Flagship(player);
+        if (i < 0) {
+            continue;
+        }
+        const zt::TGameObject& o = melee.Objects[i];
+        ships[player] = &o;
+        char line[160];
+        std::snprintf(line, sizeof line, "%sside %d: structure %.0f crew %.0f energy %.0f mode %d%s%s",
+                      player == 0 ? "" : "; ", player + 1, o.Structure, o.Crew, o.Energy, o.PilotMode,
+                      o.Cloaked ? " cloaked" : "", o.Destroyed ? " destroyed" : "");
+        text += line;
+    }
+    if (ships[0] != nullptr && ships[1] != nullptr) {
+        text += "; " +
+                std::to_string(
+                    static_cast<int>(std::hypot(ships[0]->X - ships[1]->X, ships[0]->Y - ships[1]->Y))) +
+                " apart";
+    }
+    return text;
+}
+
 Result Fight(const fs::path& folder, const Options& options, const Job& job) {
     zt::TBattleSetup setup;
     setup.GameDir = folder;
@@ -178,6 +206,7 @@ Result Fight(const fs::path& folder, const Options& options, const Job& job) {
         if (result.nan.empty()) {
             result.nan = FindNaN(*runner.Melee());
         }
+        result.ending = Ending(*runner.Melee());
     }
     const zt::TBattleOutcome outcome = runner.Finish();
     result.built = outcome.Built;
@@ -216,6 +245,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.threads = number;
         } else if (arg == "--cap" && ParseInt(value, number) && number > 0) {
             options.cap = number;
+        } else if (arg == "--only") {
+            options.only = std::string(value);
         } else {
             return false;
         }
@@ -266,7 +297,9 @@ void PrintTable(const std::vector<Offered>& offered, const std::vector<Job>& job
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs("usage: bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES]\n", stderr);
+        std::fputs(
+            "usage: bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS]\n",
+            stderr);
         return 2;
     }
     const auto started = Clock::now();
@@ -281,7 +314,8 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (size_t a = 0; a < offered.size(); ++a) {
         for (size_t b = 0; b < offered.size(); ++b) {
-            if (a == b) {
+            if (a == b ||
+                (!options.only.empty() && offered[a].cls != options.only && offered[b].cls != options.only)) {
                 continue;
             }
             const bool bothCloak = offered[a].cloaks && offered[b].cloaks;
@@ -321,8 +355,8 @@ int main(int argc, char** argv) {
     std::printf("tournament: %zu offered classes, %zu ordered pairings, %zu battles (%d seeds in open space "
                 "and %d over a planet with asteroids; both cloaking: all over the planet), cap %d frames, "
                 "%d threads\n",
-                offered.size(), offered.size() * (offered.size() - 1), jobs.size(), options.seeds,
-                options.seeds, options.cap, threads);
+                offered.size(), jobs.size() / static_cast<size_t>(2 * options.seeds), jobs.size(),
+                options.seeds, options.seeds, options.cap, threads);
     for (size_t i = 0; i < offered.size(); ++i) {
         std::printf("%2zu %s%s\n", i + 1, offered[i].cls.c_str(), offered[i].cloaks ? " (cloaks)" : "");
     }
@@ -386,7 +420,7 @@ int main(int argc, char** argv) {
             nans.push_back(battle + ": " + r.nan);
         }
         if (r.frames >= options.cap) {
-            std::printf("capped: %s\n", battle.c_str());
+            std::printf("capped: %s (%s)\n", battle.c_str(), r.ending.c_str());
         }
     }
     std::sort(frames.begin(), frames.end());
