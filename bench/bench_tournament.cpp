@@ -8,7 +8,7 @@
 // the pairings it won (a pairing is an ordered pair; it is won with more than half of its battles), the
 // frames per battle, the battles that reached the frame cap, every reported error and NaN, the balance
 // goals and the running time.
-// bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS]
+// bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS] [--list 1]
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
@@ -40,7 +40,8 @@ struct Options {
     int seeds = 5;
     int threads = 4;
     int32_t cap = 6000;
-    std::string only; // only the pairings of this class
+    std::string only;  // only the pairings of this class
+    bool list = false; // every battle's outcome too
 };
 
 struct Offered {
@@ -245,6 +246,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.threads = number;
         } else if (arg == "--cap" && ParseInt(value, number) && number > 0) {
             options.cap = number;
+        } else if (arg == "--list") {
+            options.list = value == "1";
         } else if (arg == "--only") {
             options.only = std::string(value);
         } else {
@@ -297,9 +300,9 @@ void PrintTable(const std::vector<Offered>& offered, const std::vector<Job>& job
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs(
-            "usage: bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS]\n",
-            stderr);
+        std::fputs("usage: bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only "
+                   "CLASS] [--list 1]\n",
+                   stderr);
         return 2;
     }
     const auto started = Clock::now();
@@ -418,6 +421,9 @@ int main(int argc, char** argv) {
                                    (job.planet ? " planet" : " open") + " seed " + std::to_string(job.seed);
         if (!r.nan.empty()) {
             nans.push_back(battle + ": " + r.nan);
+        }
+        if (options.list) {
+            std::printf("battle: %s: winner %d after %d frames\n", battle.c_str(), r.winner, r.frames);
         }
         if (r.frames >= options.cap) {
             std::printf("capped: %s (%s)\n", battle.c_str(), r.ending.c_str());
