@@ -274,6 +274,8 @@ void RegisterBattle(Registry& reg) {
     reg.AddPicture(BuiltinPicture(List, "resiliant"), 15, 15, Key::Black, DrawResiliant);
     RegisterAnimations(reg);
     RegisterProjectiles(reg);
+    RegisterFieldCraft(reg);
+    RegisterFieldProjectiles(reg);
 }
 
 } // namespace artgen

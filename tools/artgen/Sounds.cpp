@@ -8,6 +8,7 @@ void RegisterSounds(Registry& reg) {
     RegisterEffects(reg);
     RegisterMusic(reg);
     RegisterDeviceSounds(reg);
+    RegisterFieldCraftSounds(reg);
 }
 
 } // namespace artgen
