@@ -4,6 +4,7 @@
 #include "BattleArt.h"
 #include "BattleBuiltin.h"
 #include "ShipsKit.h"
+#include "VolleyArt.h"
 
 #include <cmath>
 #include <string>
@@ -276,6 +277,7 @@ void RegisterBattle(Registry& reg) {
     RegisterProjectiles(reg);
     RegisterFieldCraft(reg);
     RegisterFieldProjectiles(reg);
+    RegisterVolleyProjectiles(reg);
 }
 
 } // namespace artgen
