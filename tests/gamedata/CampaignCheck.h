@@ -181,6 +181,11 @@ Report CheckCampaign(const std::filesystem::path& gameDir, std::string_view fold
 // The tutorial's coverage list (CampaignCoverage.cpp).
 Report CheckCoverage(const std::filesystem::path& gameDir, std::string_view folder);
 
+// The coverage list in two parts: the map, fleets, trade, battles, expeditions, database and logs
+// (CampaignCoverage.cpp); triggers, events and dialogs (CampaignCoverageScript.cpp).
+void CoverWorld(const Campaign& c, const std::vector<Event>& events, Report& report);
+void CoverScript(const Campaign& c, const std::vector<Event>& events, Report& report);
+
 // Helpers the rules share (CampaignCheckLoad.cpp).
 std::string Lower(std::string_view text);
 // The fields of a compound value, each closed by ";"; false when the value does not end with its

@@ -24,5 +24,10 @@ TEST(TutorialCheck, DISABLED_ShippedTutorialKeepsEveryDataRule) {
     EXPECT_TRUE(report.Faults().empty()) << report.Text();
 }
 
+TEST(TutorialCheck, DISABLED_ShippedTutorialCoversTheWholeGame) {
+    const Report report = CheckCoverage(GameDir(), "tutorial\\");
+    EXPECT_TRUE(report.Faults().empty()) << report.Text();
+}
+
 } // namespace
 } // namespace zt::gamedata::check
