@@ -196,12 +196,16 @@ private:
 
     void Partners() {
         std::map<std::string, std::set<std::string>> planetSections; // file -> sections a planet reaches
+        std::map<std::string, std::set<std::string>> reached;        // file -> sections any partner reaches
         for (const DialogEntry& d : DialogEntries(c_, events_)) {
             const check::File* file = DialogFile(c_, d.file);
             if (file == nullptr) {
                 report_.Add(d.fromFile, d.fromSection, d.fromKey,
                             "its dialog file " + c_.DataName("dialogs\\" + d.file + ".kvl") + " is missing");
                 continue;
+            }
+            for (const std::string& s : Reachable(*file, d.sections)) {
+                reached[Lower(d.file)].insert(s);
             }
             for (const std::string& s : d.sections) {
                 if (!file->ini.SectionExists(s)) {
@@ -214,6 +218,13 @@ private:
             if (d.kind != 0 && Lower(d.file).rfind("heroes_", 0) == 0 && Lower(d.file) != "heroes_internal") {
                 for (const std::string& s : Reachable(*file, d.sections)) {
                     planetSections[Lower(d.file)].insert(s);
+                }
+            }
+        }
+        for (const auto& [name, file] : c_.dialogs) {
+            for (const std::string& s : file.ini.ReadSections()) {
+                if (!reached[name].contains(Lower(s))) {
+                    report_.Add(file.name, s, "", "no partner's dialog reaches this section");
                 }
             }
         }

@@ -35,6 +35,34 @@ public:
             report_.Add(c_.events.name, "DEATH", "",
                         "missing: a battle that leaves the player no ship runs it");
         }
+        const std::set<std::string> run = RunEvents();
+        for (const Event& e : events_) {
+            if (!run.contains(Lower(e.name))) {
+                report_.Add(c_.events.name, e.name, "", "no trigger, response or check runs the event");
+            }
+        }
+    }
+
+    // The events something runs: triggers, dialog responses, failed checks, and DEATH.
+    std::set<std::string> RunEvents() const {
+        std::set<std::string> run{"death"};
+        for (const std::string& t : c_.triggers.ini.ReadSections()) {
+            run.insert(Lower(c_.triggers.ini.ReadString(t, "TRIGGER_EVENT", "")));
+        }
+        for (const Event& e : events_) {
+            run.insert(Lower(e.Value("FAIL_EVENT")));
+        }
+        for (const auto& [name, file] : c_.dialogs) {
+            for (const std::string& s : file.ini.ReadSections()) {
+                for (const IniFile::KeyValue& line : file.ini.ReadSectionLines(s)) {
+                    std::vector<std::string> f;
+                    if (SplitFields(line.value, 4, f)) {
+                        run.insert(Lower(f[3]));
+                    }
+                }
+            }
+        }
+        return run;
     }
 
 private:

@@ -22,6 +22,14 @@ struct Breakage {
 };
 
 const Breakage kBreakages[] = {
+    {"an event nothing runs",
+     [](const SmallCampaign& c) { c.Append("events.kvl", "[LOST]\nGET_RU=5\n"); },
+     {"events.kvl [LOST]: no trigger, response or check runs the event"}},
+    {"a dialog section nothing reaches",
+     [](const SmallCampaign& c) {
+         c.Append("dialogs/fleet_VRK.kvl", "[ORPHAN_000]\nRESPONDS=1\nRESPOND1=Bye.;#END;0;#NONE;\n");
+     },
+     {"fleet_VRK.kvl [ORPHAN_000]: no partner's dialog reaches this section"}},
     {"a trigger's event that is not there",
      [](const SmallCampaign& c) {
          c.Replace("triggers.kvl", "TRIGGER_EVENT=WELCOME", "TRIGGER_EVENT=WELCOM");

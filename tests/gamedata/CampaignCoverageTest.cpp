@@ -9,6 +9,12 @@
 namespace zt::gamedata::check {
 namespace {
 
+// An event and a trigger that runs it on a day.
+void AddEvent(const SmallCampaign& c, const std::string& name, const std::string& keys) {
+    c.Append("events.kvl", "[" + name + "]\n" + keys);
+    c.Append("triggers.kvl", "[RUN_" + name + "]\nTRIGGER_EVENT=" + name + "\nTRIGGER_TIME=9;3;2300;\n");
+}
+
 struct Item {
     const char* what;
     std::vector<std::string_view> fault; // fragments of the fault while the item is missing
@@ -19,14 +25,14 @@ const Item kItems[] = {
     {"an event row",
      {"events.kvl LOOSE_SHIPS@: no event with row 31 of the events table"},
      [](const SmallCampaign& c) {
-         c.Append("events.kvl", "[HIT]\nLOOSE_SHIPS@Raiders=1\nLOOSE_SHIP1@Raiders=RAIDER\n");
+         AddEvent(c, "HIT", "LOOSE_SHIPS@Raiders=1\nLOOSE_SHIP1@Raiders=RAIDER\n");
      }},
     {"a check's row, which also takes the amount",
      {"events.kvl GIVE_RU (the amount): no event with row 8"},
-     [](const SmallCampaign& c) { c.Append("events.kvl", "[PAY]\nGIVE_RU=5\nFAIL_EVENT=DEATH\n"); }},
+     [](const SmallCampaign& c) { AddEvent(c, "PAY", "GIVE_RU=5\nFAIL_EVENT=DEATH\n"); }},
     {"a race's relation set by an event",
      {"events.kvl a race of the relations: no event with row 22"},
-     [](const SmallCampaign& c) { c.Append("events.kvl", "[PEACE]\nVRK=40\n"); }},
+     [](const SmallCampaign& c) { AddEvent(c, "PEACE", "VRK=40\n"); }},
     {"a location of each type",
      {"map.kvl LOC_TYPE: no location of type 3"},
      [](const SmallCampaign& c) { c.Replace("map.kvl", "LOC_NAME=Lair\n", "LOC_NAME=Lair\nLOC_TYPE=3\n"); }},
@@ -44,18 +50,19 @@ const Item kItems[] = {
     {"the two forms of a teleport in separate events",
      {"events.kvl TELEPORT@: no pair of events using TELEPORT@"},
      [](const SmallCampaign& c) {
-         c.Append("events.kvl", "[JUMP]\nTELEPORT@Raiders=#Lair\n[DRIFT]\nTELEPORT@Raiders=50x60x\n");
+         AddEvent(c, "JUMP", "TELEPORT@Raiders=#Lair\n");
+         AddEvent(c, "DRIFT", "TELEPORT@Raiders=50x60x\n");
      }},
     {"a failure event shared by two checks",
      {"events.kvl FAIL_EVENT: no failure event shared by two checks"},
      [](const SmallCampaign& c) {
-         c.Append("events.kvl",
-                  "[PAY]\nGIVE_RU=5\nFAIL_EVENT=DEATH\n[FUEL]\nGIVE_FUEL=5\nFAIL_EVENT=DEATH\n");
+         AddEvent(c, "PAY", "GIVE_RU=5\nFAIL_EVENT=DEATH\n");
+         AddEvent(c, "FUEL", "GIVE_FUEL=5\nFAIL_EVENT=DEATH\n");
      }},
     {"a final event",
      {"events.kvl GAME_OVER: no final event"},
      [](const SmallCampaign& c) {
-         c.Append("events.kvl", "[VICTORY]\nSHOW_EVENT_SCREEN=1\nTEXT1=Won.\nIMAGE=welcome\nGAME_OVER=1\n");
+         AddEvent(c, "VICTORY", "SHOW_EVENT_SCREEN=1\nTEXT1=Won.\nIMAGE=welcome\nGAME_OVER=1\n");
      }},
     {"a section with three responses",
      {"dialogs\\ RESPOND: no section with three responses"},
@@ -106,11 +113,11 @@ TEST(CampaignCoverage, AMissingItemIsNamedAndAnAddedOneIsNot) {
 // Rows that strip the player belong to the endings, unless the story gives the thing back.
 TEST(CampaignCoverage, StrippingThePlayerOutsideTheEndingsIsNamed) {
     const SmallCampaign camp;
-    camp.Append("events.kvl", "[CUSTOMS]\nGIVE_ALL_DEVICES=1\n");
+    AddEvent(camp, "CUSTOMS", "GIVE_ALL_DEVICES=1\n");
     EXPECT_TRUE(
         camp.Coverage().Has({"events.kvl [CUSTOMS] GIVE_ALL_DEVICES: takes the player's devices outside "
                              "DEATH and the final event, and no event gives them back"}));
-    camp.Append("events.kvl", "[RETURN]\nGET_DEVICE=Key\n");
+    AddEvent(camp, "RETURN", "GET_DEVICE=Key\n");
     EXPECT_FALSE(camp.Coverage().Has({"[CUSTOMS] GIVE_ALL_DEVICES"}));
     camp.Replace("events.kvl", "TEXT1=The survey ends here.",
                  "TEXT1=The survey ends here.\nREMOVE_ALL_SHIPS=1");
