@@ -141,7 +141,6 @@ private:
                 }
             }
         }
-        std::set<std::string> seen;
         for (const auto* list : {&c_.ships, &c_.weapons, &c_.races}) {
             for (const std::string& key : *list) {
                 if (!IsPlainName(key)) {
