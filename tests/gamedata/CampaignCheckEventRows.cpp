@@ -197,9 +197,13 @@ private:
                 Add(k, "'" + f[1] + "' is no location");
             } else {
                 Name(k, f[0], k.row == 26 ? "the device" : "the VIP");
-                if (std::none_of(l->planets.begin(), l->planets.end(),
-                                 [&](const Planet& p) { return Lower(p.name) == Lower(f[2]); })) {
+                const auto planet = std::find_if(l->planets.begin(), l->planets.end(), [&](const Planet& p) {
+                    return Lower(p.name) == Lower(f[2]);
+                });
+                if (planet == l->planets.end()) {
                     Add(k, "'" + f[2] + "' is no planet of " + l->name);
+                } else if (planet->access == 0) {
+                    Add(k, "'" + f[2] + "' has no access: no landing party reaches what lies there");
                 }
             }
             break;

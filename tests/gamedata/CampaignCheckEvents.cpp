@@ -168,6 +168,7 @@ void CheckTriggers(const Campaign& c, Report& report) {
         return std::any_of(names.begin(), names.end(),
                            [&](const std::string& n) { return Lower(n) == Lower(name); });
     };
+    const std::string start = c.map.ini.ReadString("MISC", "STAR_DATE", "21;05;2309;");
     std::set<std::string> seen;
     for (const std::string& s : t.ReadSections()) {
         if (!seen.insert(Lower(s)).second) {
@@ -185,6 +186,10 @@ void CheckTriggers(const Campaign& c, Report& report) {
         if (t.ValueExists(s, "TRIGGER_TIME") && !ValidDate(t.ReadString(s, "TRIGGER_TIME", ""))) {
             add(s, "TRIGGER_TIME",
                 "'" + t.ReadString(s, "TRIGGER_TIME", "") + "' is not a date (day;month;year;)");
+        } else if (t.ValueExists(s, "TRIGGER_TIME") && ValidDate(start) &&
+                   ParseDate(t.ReadString(s, "TRIGGER_TIME", "")) < ParseDate(start)) {
+            // A day that has passed is not made up.
+            add(s, "TRIGGER_TIME", "the day is before the campaign's start (" + start + "): it never comes");
         }
         int value = 0;
         for (const char* key : {"TRIGGER_X", "TRIGGER_Y", "TRIGGER_RADIUS", "TRIGGER_CTYPE",

@@ -129,6 +129,10 @@ private:
                         Name(s, p.key, *item);
                     }
                 }
+                if (p.access == 0 && (!p.artifact.empty() || !p.vip.empty())) {
+                    Add(s, p.key,
+                        "an artifact or VIP lies on a planet without access: no landing party reaches it");
+                }
                 if (p.access != 0 && p.population > 0 && Lower(l.race) == "none") {
                     Add(s, p.key,
                         "a planet that can be hailed lies at a location of race NONE, which has no picture");

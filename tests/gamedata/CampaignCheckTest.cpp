@@ -22,6 +22,22 @@ struct Breakage {
 };
 
 const Breakage kBreakages[] = {
+    {"a trigger on a day before the start",
+     [](const SmallCampaign& c) {
+         c.Append("triggers.kvl", "[EARLY]\nTRIGGER_EVENT=WELCOME\nTRIGGER_TIME=1;1;2300;\n");
+     },
+     {"triggers.kvl [EARLY] TRIGGER_TIME: the day is before the campaign's start (1;3;2300;)"}},
+    {"an artifact on a planet without access",
+     [](const SmallCampaign& c) {
+         c.Replace("map.kvl", "Haven;1;100;50;1;3;;;", "Haven;1;100;50;0;3;Key;;");
+     },
+     {"map.kvl [LOCATION1] PLANET1: an artifact or VIP lies on a planet without access"}},
+    {"a VIP put on a planet without access",
+     [](const SmallCampaign& c) {
+         c.Replace("map.kvl", "Haven;1;100;50;1;3;;;", "Haven;1;100;50;0;3;;;");
+         c.Append("events.kvl", "[HIDE]\nADD_VIP_TO_PLANETS=1\nADD_VIP_TO_PLANET1=Vey;Home;Haven;\n");
+     },
+     {"events.kvl [HIDE] ADD_VIP_TO_PLANET1: 'Haven' has no access"}},
     {"an event nothing runs",
      [](const SmallCampaign& c) { c.Append("events.kvl", "[LOST]\nGET_RU=5\n"); },
      {"events.kvl [LOST]: no trigger, response or check runs the event"}},
