@@ -8,23 +8,12 @@
 namespace zt::gamedata::check {
 namespace {
 
-// The rules the placeholder tutorial keeps, until the tutorial itself lands.
-TEST(TutorialCheck, ShippedTutorialKeepsTheMapEventAndDatabaseRules) {
-    Report report;
-    const Campaign c = LoadCampaign(GameDir(), "tutorial\\", report);
-    CheckMap(c, report);
-    CheckTriggers(c, report);
-    CheckEvents(c, report);
-    CheckDatabase(c, report);
-    EXPECT_TRUE(report.Faults().empty()) << report.Text();
-}
-
-TEST(TutorialCheck, DISABLED_ShippedTutorialKeepsEveryDataRule) {
+TEST(TutorialCheck, ShippedTutorialKeepsEveryDataRule) {
     const Report report = CheckCampaign(GameDir(), "tutorial\\");
     EXPECT_TRUE(report.Faults().empty()) << report.Text();
 }
 
-TEST(TutorialCheck, DISABLED_ShippedTutorialCoversTheWholeGame) {
+TEST(TutorialCheck, ShippedTutorialCoversTheWholeGame) {
     const Report report = CheckCoverage(GameDir(), "tutorial\\");
     EXPECT_TRUE(report.Faults().empty()) << report.Text();
 }
