@@ -32,7 +32,7 @@ const ShipCase Cases[] = {
     {"KTH_SHARD", "KTH", "", 1},               // the burst
     {"DRN_RAM", "DRN", "", 2},                 // the inhibitor
     {"DRN_FORGE", "DRN", "", 2},               // the salvo
-    {"AUX_NODE", "AUX", "", 1},                // the disabler
+    {"AUX_NODE", "AUX", "", 1},                // the arc pulse
     {"OSS_ARK", "OSS", "add-ons\\ossuan_", 2}, // the tender
 };
 
