@@ -1,0 +1,448 @@
+#include "tests/integration/PlayDriver.h"
+
+#include "common/VirtualKeys.h"
+#include "game/campaign/ztGameMain.h"
+#include "game/combat/ztMelee.h"
+#include "game/core/Screens.h"
+#include "game/shell/selector.h"
+#include "game/shell/ztMainSplash.h"
+#include "game/shell/ztOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zt::test {
+
+namespace {
+
+// The open part of the star map, left of the side panel and clear of the edges that scroll it.
+constexpr int kLeft = 20, kRight = 626, kTop = 20, kBottom = 580;
+// Where the pointer rests when it is not over something.
+constexpr int kRestX = 320, kRestY = 300;
+// Player 1's autopilot input state.
+constexpr int kAutopilot = 19;
+constexpr int kBattleFrames = 60000;
+
+void ClickBox(PlayDriver& d, const TButton& b) {
+    d.Click(b.X + b.Width / 2, b.Y + b.Height / 2);
+}
+
+std::string Joined(const TStringList& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : " ") + line;
+    }
+    return text;
+}
+
+} // namespace
+
+std::function<int(const std::vector<std::string>&, const std::vector<std::string>&)>
+PlayDriver::Prefer(std::vector<std::string> texts) {
+    return [texts](const std::vector<std::string>&, const std::vector<std::string>& responses) {
+        for (size_t i = 0; i < responses.size(); ++i) {
+            if (std::find(texts.begin(), texts.end(), responses[i]) != texts.end()) {
+                return static_cast<int>(i);
+            }
+        }
+        return 0;
+    };
+}
+
+TGameMain& PlayDriver::Game() {
+    return *Form().Campaign;
+}
+
+void PlayDriver::Tick(int frames) {
+    f_.Tick(frames);
+    Frames += frames;
+}
+
+void PlayDriver::Key(uint16_t key) {
+    f_.Key(key);
+}
+
+void PlayDriver::Click(int x, int y) {
+    f_.Click(x, y);
+    Form().Mouse = {kRestX, kRestY};
+}
+
+void PlayDriver::Settle() {
+    for (int i = 0; i < 30 && Form().FadeOutStep < 5; ++i) {
+        Tick();
+    }
+    Tick();
+}
+
+void PlayDriver::LeaveIntro() {
+    Key(vk::Space);
+    Settle();
+    ASSERT_EQ(Screen(), Screen::MainMenu);
+}
+
+void PlayDriver::StartNewCampaign() {
+    ASSERT_EQ(Screen(), Screen::MainMenu);
+    ClickBox(*this, Form().Splash->ButtonByName("start"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Selector);
+    ClickBox(*this, Form().Selector->ButtonByName("cont_but"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Campaign);
+    Seen.push_back("campaign: " + Game().Title);
+}
+
+void PlayDriver::OpenOptions() {
+    Key(vk::Escape);
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Options);
+}
+
+namespace {
+
+// A row of the save or load list chosen with continue; the list scrolls by its buttons, each pressed
+// again once its flash is over.
+void ChooseRow(PlayDriver& d, int row) {
+    TSelector& selector = *d.Form().Selector;
+    for (int i = 0; i < row; ++i) {
+        for (int wait = 0; wait < 10 && selector.ButtonByName("scroll_down").Flash > 0; ++wait) {
+            d.Tick();
+        }
+        ClickBox(d, selector.ButtonByName("scroll_down"));
+    }
+    d.Tick(8); // the list follows the selection one row a frame, and the flashes end
+    ASSERT_EQ(selector.Selected, row);
+    ClickBox(d, selector.ButtonByName("cont_but"));
+    d.Settle();
+}
+
+} // namespace
+
+void PlayDriver::SaveIntoRow(int row) {
+    OpenOptions();
+    ASSERT_GT(Form().OptionsScreen->ButtonByName("op3").Alpha, 100) << "saving is offered";
+    ClickBox(*this, Form().OptionsScreen->ButtonByName("op3"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Selector);
+    ChooseRow(*this, row);
+    ASSERT_EQ(Screen(), Screen::Options);
+    ClickBox(*this, Form().OptionsScreen->ButtonByName("op1"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Campaign);
+    Seen.push_back("saved: row " + std::to_string(row));
+}
+
+void PlayDriver::LoadFromRow(int row) {
+    OpenOptions();
+    ClickBox(*this, Form().OptionsScreen->ButtonByName("op2"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::Selector);
+    const TGameMain* before = Form().Campaign.get();
+    ChooseRow(*this, row);
+    ASSERT_EQ(Screen(), Screen::Campaign);
+    ASSERT_NE(Form().Campaign.get(), before) << "a new campaign controller from the slot";
+    Seen.push_back("loaded: row " + std::to_string(row));
+}
+
+void PlayDriver::BackToMainMenu() {
+    OpenOptions();
+    ClickBox(*this, Form().OptionsScreen->ButtonByName("op10"));
+    Settle();
+    ASSERT_EQ(Screen(), Screen::MainMenu);
+}
+
+void PlayDriver::ClickButton(std::string_view name) {
+    TButton& b = Game().ButtonByName(name);
+    for (int wait = 0; wait < 10 && b.Flash > 0; ++wait) {
+        Tick();
+    }
+    ASSERT_GT(b.Alpha, 100) << "button " << name << " is dimmed in view " << int{View()};
+    const int x = b.X + b.Width / 2;
+    const int y = b.Y + b.Height / 2;
+    // In the star map a location under the button would take the click: the map moves on a little.
+    std::string location;
+    for (int scroll = 0; scroll < 10 && View() == CampaignView::StarMap; ++scroll) {
+        Game().HitTestLocation(x, y, location);
+        if (location.empty()) {
+            break;
+        }
+        Form().Mouse = {kRestX, 2};
+        Tick();
+        Form().Mouse = {kRestX, kRestY};
+    }
+    Click(x, y);
+}
+
+void PlayDriver::SetSpeed(int speed) {
+    if (Game().Speed == speed) {
+        return;
+    }
+    const char* button = speed == 0 ? "speed0" : speed == 1 ? "speed1" : speed == 5 ? "speed2" : "speed3";
+    ClickButton(button);
+    EXPECT_EQ(Game().Speed, speed);
+}
+
+void PlayDriver::ScrollTo(std::string_view location, int& x, int& y) {
+    for (int frame = 0; frame < 200; ++frame) {
+        const TLocation& l = Game().LocationByName(location);
+        x = l.X + Game().MapX;
+        y = l.Y + Game().MapY;
+        const int px = x < kLeft ? 2 : x > kRight ? 797 : kRestX;
+        const int py = y < kTop ? 2 : y > kBottom ? 597 : kRestY;
+        if (px == kRestX && py == kRestY) {
+            break;
+        }
+        Form().Mouse = {px, py};
+        Tick();
+    }
+    Form().Mouse = {kRestX, kRestY};
+    EXPECT_TRUE(x >= kLeft && x <= kRight && y >= kTop && y <= kBottom) << location << " cannot be shown";
+}
+
+void PlayDriver::SelectLocation(std::string_view location) {
+    int x = 0, y = 0;
+    ScrollTo(location, x, y);
+    ASSERT_EQ(View(), CampaignView::StarMap);
+    Click(x, y);
+    ASSERT_EQ(Game().Locations.Key(Game().SelLocation), location);
+}
+
+void PlayDriver::PickCourse(std::string_view location) {
+    int x = 0, y = 0;
+    ScrollTo(location, x, y);
+    Key('M');
+    ASSERT_EQ(View(), CampaignView::CoursePick);
+    Click(x, y);
+    ASSERT_EQ(View(), CampaignView::StarMap);
+    ASSERT_EQ(Game().Fleet(0).DSystem, location);
+    Seen.push_back("course: " + std::string(location));
+}
+
+void PlayDriver::CloseWindow() {
+    ClickButton("close_menu");
+}
+
+void PlayDriver::OpenFleet(std::string_view fleet) {
+    Key('I'); // the player's fleet, its location selected
+    ASSERT_EQ(View(), CampaignView::FleetInfo);
+    const TStringList& present = Game().Location(Game().SelLocation).FleetNames;
+    const int n = present.IndexOf(fleet);
+    ASSERT_GE(n, 0) << fleet << " is not where the player is";
+    ASSERT_LT(n, 9) << fleet << " is below the side panel's list";
+    ClickButton("fleet" + std::to_string(n + 1));
+    ASSERT_EQ(Game().Fleets.Key(Game().SelFleet), fleet);
+}
+
+void PlayDriver::Hail(std::string_view fleet) {
+    OpenFleet(fleet);
+    ClickButton("hail_fleet");
+    ASSERT_EQ(View(), CampaignView::Communication);
+    for (int said = 0; said < 20 && View() == CampaignView::Communication; ++said) {
+        AnswerDialog();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        Tick();
+    }
+    ASSERT_NE(View(), CampaignView::Communication) << "the dialog ends";
+    while (React()) {
+    }
+}
+
+void PlayDriver::Trade(std::string_view fleet, const std::vector<std::string>& buttons) {
+    OpenFleet(fleet);
+    ClickButton("trade_fleet");
+    ASSERT_EQ(View(), CampaignView::Trade);
+    Tick();
+    for (const std::string& button : buttons) {
+        ClickButton(button);
+        Seen.push_back("trade: " + button);
+        Tick();
+    }
+    CloseWindow();
+    ASSERT_EQ(View(), CampaignView::StarMap);
+}
+
+bool PlayDriver::React() {
+    if (Screen() == Screen::Battle) {
+        FightBattle();
+        return true;
+    }
+    if (Screen() != Screen::Campaign || !Form().Campaign) {
+        return false;
+    }
+    switch (View()) {
+    case CampaignView::Event:
+        CloseEvent();
+        return true;
+    case CampaignView::EncounterMenu:
+        AnswerEncounter();
+        return true;
+    case CampaignView::Communication:
+        AnswerDialog();
+        return true;
+    case CampaignView::CombatSetup:
+        FightOut();
+        return true;
+    case CampaignView::StarMap:
+    case CampaignView::CoursePick:
+        return false;
+    default:
+        // A window the game opened by itself (a trade a dialog led to, a landing report): closed.
+        Seen.push_back("window: " + std::to_string(View()));
+        CloseWindow();
+        return true;
+    }
+}
+
+bool PlayDriver::PlayUntil(const std::function<bool()>& done, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (::testing::Test::HasFatalFailure()) {
+            return false;
+        }
+        if (React()) {
+            continue;
+        }
+        if (Screen() != Screen::Campaign) {
+            return done();
+        }
+        if (View() == CampaignView::StarMap && done()) {
+            return true;
+        }
+        SetSpeed(10);
+        Tick();
+    }
+    return false;
+}
+
+bool PlayDriver::FlyTo(const std::string& location, int frames) {
+    PickCourse(location);
+    return PlayUntil([&] { return Game().Fleet(0).System == location; }, frames);
+}
+
+void PlayDriver::CloseEvent() {
+    const bool over = Game().GameOver;
+    Seen.push_back(std::string(over ? "last event: " : "event: ") + Joined(Game().EventLines));
+    ClickButton("close_menu");
+    if (over) {
+        Settle();
+        EXPECT_EQ(Screen(), Screen::MainMenu) << "the campaign ends on the main menu";
+    } else {
+        EXPECT_NE(View(), CampaignView::Event) << "the event screen closes";
+    }
+}
+
+void PlayDriver::AnswerEncounter() {
+    const std::string fleet = Game().Fleets.Key(Game().SelFleet);
+    Seen.push_back("encounter: " + fleet);
+    switch (Choose.meet(fleet)) {
+    case Meet::Attack:
+        ClickButton("attack_fleet_dse");
+        ASSERT_EQ(View(), CampaignView::CombatSetup);
+        break;
+    case Meet::Hail:
+        ClickButton("hail_fleet_dse");
+        ASSERT_EQ(View(), CampaignView::Communication);
+        break;
+    case Meet::Cancel:
+        ClickButton("cancel_fleet_dse");
+        break;
+    case Meet::Leave:
+        PickCourse(Choose.leaveFor);
+        break;
+    }
+}
+
+void PlayDriver::AnswerDialog() {
+    TGameMain& g = Game();
+    std::vector<std::string> replies(g.ReplyLines.begin(), g.ReplyLines.end());
+    std::vector<std::string> responses;
+    for (int i = 0; i < g.Responses.Count(); ++i) {
+        responses.push_back(g.Responses.Object(i).Text);
+    }
+    ASSERT_FALSE(responses.empty()) << "a dialog section without a response cannot be left: "
+                                    << Joined(g.ReplyLines);
+    const int choice = Choose.respond(replies, responses);
+    ASSERT_TRUE(choice >= 0 && choice < static_cast<int>(responses.size()));
+    Seen.push_back("dialog: " + Joined(g.ReplyLines) + " -> " + responses[static_cast<size_t>(choice)]);
+    ClickButton("respond_" + std::to_string(choice + 1));
+}
+
+int PlayDriver::MoveCursorTo(int group) {
+    for (int step = 0; step < 40 && Game().ShipCursor != group; ++step) {
+        ClickButton(Game().ShipCursor < group ? "combat_scroll_down" : "combat_scroll_up");
+    }
+    return Game().ShipCursor;
+}
+
+void PlayDriver::FightOut() {
+    for (int round = 0; round < 30 && Screen() == Screen::Campaign && View() == CampaignView::CombatSetup;
+         ++round) {
+        Tick(); // the set-up draws: the ratio's buttons and the enemy's line-up
+        TGameMain& g = Game();
+        int32_t* slots[] = {&g.PlayerFlagship, &g.PlayerSupport1, &g.PlayerSupport2};
+        const int allowed = std::min(Choose.ships, 3);
+        for (int k = 0; k < allowed; ++k) {
+            const std::string plus = "Plus" + std::to_string(k + 1);
+            if (g.ButtonByName(plus).Alpha <= 100 || *slots[k] >= 0) {
+                continue;
+            }
+            // The sturdiest class with a ship and a crew left goes first.
+            const TFleet& player = g.Fleet(0);
+            int best = -1;
+            for (int i = 0; i < player.Ships.Count(); ++i) {
+                const TShip& s = player.Ship(i);
+                if (s.Count > 0 && s.Crew > 0 &&
+                    (best < 0 || g.ShipInfoByName(s.ShipClass).Structure >
+                                     g.ShipInfoByName(player.Ship(best).ShipClass).Structure)) {
+                    best = i;
+                }
+            }
+            if (best < 0) {
+                break;
+            }
+            if (MoveCursorTo(best) != best) {
+                ADD_FAILURE() << "the set-up's cursor does not reach group " << best;
+                return;
+            }
+            ClickButton(plus);
+            Tick();
+        }
+        ASSERT_GE(g.PlayerFlagship, 0) << "no ship can be committed";
+        ClickButton("launch");
+        ASSERT_EQ(Screen(), Screen::Battle) << "the launch starts the battle";
+        FightBattle();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+void PlayDriver::FightBattle() {
+    ++Battles;
+    ASSERT_TRUE(Form().Melee);
+    Key(vk::Space); // leaves the intro
+    TMelee& melee = *Form().Melee;
+    ASSERT_EQ(melee.Phase, 1);
+    if (Choose.pilots == Pilots::Computer) {
+        // The player's autopilot key, held for a frame.
+        InputStates& input = f_.Input;
+        input.SetActive(true);
+        const int key = input.Key(kAutopilot, 0);
+        input.KeyDown(key);
+        Tick();
+        input.KeyUp(key);
+        ASSERT_TRUE(melee.Objects[melee.Flagship(1)].ComputerPiloted) << "the autopilot flies the flagship";
+    }
+    int frames = 0;
+    for (; frames < kBattleFrames && melee.Phase != 2; ++frames) {
+        Tick();
+    }
+    ASSERT_EQ(melee.Phase, 2) << "the battle ends within " << kBattleFrames << " frames";
+    Seen.push_back("battle " + std::to_string(Battles) + ": side " + std::to_string(melee.Winner) +
+                   " wins after " + std::to_string(frames) + " frames");
+    Key(vk::Escape);
+    ASSERT_EQ(Screen(), Screen::Campaign);
+}
+
+} // namespace zt::test
