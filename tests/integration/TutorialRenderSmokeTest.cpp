@@ -77,6 +77,10 @@ TEST_F(TutorialRenderSmokeTest, EveryViewDrawsWithoutAnError) {
     Draw(CampaignView::FleetInfo, "the player's fleet");
     d.ClickButton("logeng_fleet");
     Draw(CampaignView::Logistics, "logistics and engineering");
+    for (int k = 1; k < G().Designs.Count(); ++k) {
+        d.ClickButton("prod_scroll_down1");
+        Draw(CampaignView::Logistics, "design " + std::to_string(k + 1));
+    }
 
     for (int l = 0; l < G().Locations.Count(); ++l) {
         const std::string name = G().Locations.Key(l);
@@ -104,9 +108,11 @@ TEST_F(TutorialRenderSmokeTest, EveryViewDrawsWithoutAnError) {
         const std::string name = G().Fleets.Key(i);
         G().SelLocation = G().FindFleetLocation(i);
         G().SelFleet = i;
-        G().ShowFleetShipEntry(0, 0);
         f.Form().CampaignView = CampaignView::FleetInfo;
-        Draw(CampaignView::FleetInfo, name + ": fleet information");
+        for (int group = 0; group < G().Fleet(i).Ships.Count(); ++group) {
+            G().ShowFleetShipEntry(group, 0);
+            Draw(CampaignView::FleetInfo, name + ": fleet information, group " + std::to_string(group + 1));
+        }
         if (i == 0) {
             continue;
         }
@@ -123,6 +129,19 @@ TEST_F(TutorialRenderSmokeTest, EveryViewDrawsWithoutAnError) {
         f.Form().CampaignView = CampaignView::StarMap;
         if (G().OpenTrade(0, 0)) {
             Draw(CampaignView::Trade, name + ": trade");
+            // Each ship and blueprint on offer under the cursor, with its picture.
+            const int partner = G().TradeInfos.IndexOf(G().TradeKey);
+            if (partner >= 0) {
+                const TTradeInfo& terms = G().TradeInfo(partner);
+                for (int k = 1; k < terms.ShipOffers.Count(); ++k) {
+                    d.ClickButton("trade_ship_scroll_down1");
+                    Draw(CampaignView::Trade, name + ": ship offer " + std::to_string(k + 1));
+                }
+                for (int k = 1; k < terms.Blueprints.Count(); ++k) {
+                    d.ClickButton("trade_blue_scroll_down1");
+                    Draw(CampaignView::Trade, name + ": blueprint " + std::to_string(k + 1));
+                }
+            }
         }
     }
 
