@@ -233,9 +233,7 @@ void PlayDriver::OpenFleet(std::string_view fleet) {
     ASSERT_EQ(Game().Fleets.Key(Game().SelFleet), fleet);
 }
 
-void PlayDriver::Hail(std::string_view fleet) {
-    OpenFleet(fleet);
-    ClickButton("hail_fleet");
+void PlayDriver::TalkThrough() {
     ASSERT_EQ(View(), CampaignView::Communication);
     for (int said = 0; said < 20 && View() == CampaignView::Communication; ++said) {
         AnswerDialog();
@@ -245,6 +243,70 @@ void PlayDriver::Hail(std::string_view fleet) {
         Tick();
     }
     ASSERT_NE(View(), CampaignView::Communication) << "the dialog ends";
+    while (React()) {
+    }
+}
+
+void PlayDriver::Hail(std::string_view fleet) {
+    OpenFleet(fleet);
+    ClickButton("hail_fleet");
+    TalkThrough();
+}
+
+void PlayDriver::OpenPlanet(std::string_view planet) {
+    Key('I'); // the player's location selected
+    const TLocation& here = Game().Location(Game().SelLocation);
+    const int n = here.Planets.IndexOf(planet);
+    ASSERT_GE(n, 0) << planet << " is not where the player is";
+    ASSERT_LT(n, 9) << planet << " is below the side panel's list";
+    ClickButton("planet" + std::to_string(n + 1));
+    ASSERT_EQ(View(), CampaignView::PlanetMenu);
+    Tick(); // the menu's buttons take their alphas
+    Seen.push_back("planet: " + std::string(planet));
+}
+
+void PlayDriver::Expedition(std::string_view button, uint8_t report) {
+    ASSERT_EQ(View(), CampaignView::PlanetMenu);
+    SetSpeed(10); // the report runs on the clock
+    ClickButton(button);
+    ASSERT_EQ(View(), report);
+    for (int frame = 0; frame < 3000 && View() == report; ++frame) {
+        Tick();
+    }
+    ASSERT_NE(View(), report) << "the report ends";
+    Seen.push_back(std::string(button) + ": " + std::to_string(Game().Casualties) + " lost");
+    if (View() == CampaignView::PlanetMenu) {
+        CloseWindow();
+    }
+    while (React()) {
+    }
+}
+
+void PlayDriver::Land() {
+    Expedition("land_plan", CampaignView::LandingReport);
+}
+
+void PlayDriver::Mine() {
+    Expedition("mine_plan", CampaignView::MiningReport);
+}
+
+void PlayDriver::HailPlanet() {
+    ASSERT_EQ(View(), CampaignView::PlanetMenu);
+    ClickButton("hail_plan");
+    TalkThrough();
+}
+
+void PlayDriver::Logistics(const std::vector<std::string>& buttons) {
+    Key('I');
+    ClickButton("logeng_fleet");
+    ASSERT_EQ(View(), CampaignView::Logistics);
+    Tick();
+    for (const std::string& button : buttons) {
+        ClickButton(button);
+        Seen.push_back("logistics: " + button);
+        Tick();
+    }
+    CloseWindow();
     while (React()) {
     }
 }

@@ -88,6 +88,15 @@ public:
     void OpenFleet(std::string_view fleet);
     // Hails the fleet and talks until the dialog closes, answering what follows.
     void Hail(std::string_view fleet);
+    // A planet of the player's location in its planet menu, from the side panel.
+    void OpenPlanet(std::string_view planet);
+    // From the planet menu: a landing party or a mining run, played at speed 10 to its report's end;
+    // a hail, talked through as Hail does. Each ends back on the star map.
+    void Land();
+    void Mine();
+    void HailPlanet();
+    // The logistics window of the player's fleet: these buttons pressed in turn, then closed.
+    void Logistics(const std::vector<std::string>& buttons);
     // Opens trade with the fleet, presses these trade buttons in turn and closes the window.
     void Trade(std::string_view fleet, const std::vector<std::string>& buttons);
 
@@ -112,6 +121,8 @@ public:
 private:
     ShellFixture& f_;
     int MoveCursorTo(int group);
+    void Expedition(std::string_view button, uint8_t report);
+    void TalkThrough();
 };
 
 } // namespace zt::test

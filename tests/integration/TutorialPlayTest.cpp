@@ -114,6 +114,22 @@ TEST_F(TutorialPlayTest, FromTheNewCampaignListThroughASaveAndALoadToTheEnd) {
                         .Relations({{"SES", 91}, {"VRK", 25}, {"DRN", 60}})
                         .At("Gatehold")
                         .And([](PlayDriver& d) { EXPECT_LT(d.Game().Fleet(0).RU, 500); })});
+    path.push_back({"a landing party and a mining run on Ashfall",
+                    [](PlayDriver& d) {
+                        d.OpenPlanet("Ashfall");
+                        d.Land();
+                        d.OpenPlanet("Ashfall");
+                        d.Mine();
+                    },
+                    PlayExpect()
+                        .Logs({"Supply drop=done"})
+                        .Relations({{"SES", 91}, {"VRK", 25}, {"DRN", 60}})
+                        .At("Gatehold")
+                        .And([](PlayDriver& d) {
+                            const TFleet& player = d.Game().Fleet(0);
+                            EXPECT_GE(player.Devices.IndexOf("Survey Beacon"), 0);
+                            EXPECT_GE(player.Vips.IndexOf("Dr Orlen Vey"), 0);
+                        })});
     path.push_back(
         {"back to the main menu", [](PlayDriver& d) { d.BackToMainMenu(); },
          PlayExpect().Logs({"Supply drop=done"}).Relations({{"SES", 91}, {"VRK", 25}, {"DRN", 60}})});
