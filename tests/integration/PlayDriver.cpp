@@ -349,11 +349,24 @@ bool PlayDriver::React() {
     case CampaignView::StarMap:
     case CampaignView::CoursePick:
         return false;
+    case CampaignView::LandingReport:
+    case CampaignView::MiningReport: {
+        // An expedition an event or dialog started: played to its end.
+        const uint8_t report = View();
+        SetSpeed(10);
+        for (int frame = 0; frame < 3000 && View() == report; ++frame) {
+            Tick();
+        }
+        EXPECT_NE(View(), report) << "the report ends";
+        return true;
+    }
     default:
         // A window the game opened by itself (a trade a dialog led to, a landing report): closed.
-        Seen.push_back("window: " + std::to_string(View()));
+        const uint8_t window = View();
+        Seen.push_back("window: " + std::to_string(window));
         CloseWindow();
-        return true;
+        EXPECT_NE(View(), window) << "the window closes";
+        return View() != window;
     }
 }
 
