@@ -50,6 +50,10 @@ PlayDriver::Prefer(std::vector<std::string> texts) {
     };
 }
 
+std::string PlayDriver::TradeKeyShown() {
+    return Game().TradeKey;
+}
+
 TGameMain& PlayDriver::Game() {
     return *Form().Campaign;
 }
@@ -182,11 +186,10 @@ void PlayDriver::SetSpeed(int speed) {
     EXPECT_EQ(Game().Speed, speed);
 }
 
-void PlayDriver::ScrollTo(std::string_view location, int& x, int& y) {
+void PlayDriver::ScrollToPoint(int mapX, int mapY, int& x, int& y) {
     for (int frame = 0; frame < 200; ++frame) {
-        const TLocation& l = Game().LocationByName(location);
-        x = l.X + Game().MapX;
-        y = l.Y + Game().MapY;
+        x = mapX + Game().MapX;
+        y = mapY + Game().MapY;
         const int px = x < kLeft ? 2 : x > kRight ? 797 : kRestX;
         const int py = y < kTop ? 2 : y > kBottom ? 597 : kRestY;
         if (px == kRestX && py == kRestY) {
@@ -196,7 +199,17 @@ void PlayDriver::ScrollTo(std::string_view location, int& x, int& y) {
         Tick();
     }
     Form().Mouse = {kRestX, kRestY};
-    EXPECT_TRUE(x >= kLeft && x <= kRight && y >= kTop && y <= kBottom) << location << " cannot be shown";
+    EXPECT_TRUE(x >= kLeft && x <= kRight && y >= kTop && y <= kBottom)
+        << "(" << mapX << ", " << mapY << ") cannot be shown";
+}
+
+void PlayDriver::ScrollTo(std::string_view location, int& x, int& y) {
+    const TLocation& l = Game().LocationByName(location);
+    ScrollToPoint(l.X, l.Y, x, y);
+    // A fleet in flight moves while the map scrolls: its point as it is now.
+    const TLocation& now = Game().LocationByName(location);
+    x = now.X + Game().MapX;
+    y = now.Y + Game().MapY;
 }
 
 void PlayDriver::SelectLocation(std::string_view location) {
@@ -216,6 +229,19 @@ void PlayDriver::PickCourse(std::string_view location) {
     ASSERT_EQ(View(), CampaignView::StarMap);
     ASSERT_EQ(Game().Fleet(0).DSystem, location);
     Seen.push_back("course: " + std::string(location));
+}
+
+void PlayDriver::PickPoint(int mapX, int mapY) {
+    int x = 0, y = 0;
+    ScrollToPoint(mapX, mapY, x, y);
+    Key('M');
+    ASSERT_EQ(View(), CampaignView::CoursePick);
+    Click(x, y);
+    ASSERT_EQ(View(), CampaignView::StarMap);
+    ASSERT_TRUE(Game().Fleet(0).DSystem.empty()) << "a location lies at the point";
+    ASSERT_EQ(Game().Fleet(0).DX, mapX);
+    ASSERT_EQ(Game().Fleet(0).DY, mapY);
+    Seen.push_back("course: (" + std::to_string(mapX) + ", " + std::to_string(mapY) + ")");
 }
 
 void PlayDriver::CloseWindow() {
@@ -315,10 +341,11 @@ void PlayDriver::Trade(std::string_view fleet, const std::vector<std::string>& b
     OpenFleet(fleet);
     ClickButton("trade_fleet");
     ASSERT_EQ(View(), CampaignView::Trade);
+    Seen.push_back("trade: " + TradeKeyShown());
     Tick();
     for (const std::string& button : buttons) {
         ClickButton(button);
-        Seen.push_back("trade: " + button);
+        Seen.push_back("  " + button);
         Tick();
     }
     CloseWindow();
@@ -349,6 +376,15 @@ bool PlayDriver::React() {
     case CampaignView::StarMap:
     case CampaignView::CoursePick:
         return false;
+    case CampaignView::Trade:
+        Seen.push_back("trade: " + TradeKeyShown());
+        if (Choose.trade) {
+            Choose.trade(*this);
+        } else {
+            CloseWindow();
+        }
+        EXPECT_NE(View(), CampaignView::Trade) << "the trade window closes";
+        return View() != CampaignView::Trade;
     case CampaignView::LandingReport:
     case CampaignView::MiningReport: {
         // An expedition an event or dialog started: played to its end.

@@ -37,6 +37,8 @@ public:
         std::function<int(const std::vector<std::string>& replies, const std::vector<std::string>& responses)>
             respond = [](const std::vector<std::string>&, const std::vector<std::string>&) { return 0; };
         std::string leaveFor;
+        // A trade window that a dialog opened: what to do in it (it must close it); empty: closed.
+        std::function<void(PlayDriver&)> trade;
         Pilots pilots = Pilots::Computer;
         // The most ships committed to a battle (the ratio may allow fewer).
         int ships = 3;
@@ -81,8 +83,10 @@ public:
     // Scrolls the map with the pointer at its edges until the location's map point lies in the open
     // part of the map (left of the side panel), and says where that point is on the screen.
     void ScrollTo(std::string_view location, int& x, int& y);
+    void ScrollToPoint(int mapX, int mapY, int& x, int& y);
     void SelectLocation(std::string_view location); // a click on it in the star map
     void PickCourse(std::string_view location);     // key M and a click on it
+    void PickPoint(int x, int y);                   // key M and a click on a map point in open space
     void CloseWindow();                             // close_menu of the open window
     // The fleet's information from the side panel's list of the player's location.
     void OpenFleet(std::string_view fleet);
@@ -121,6 +125,7 @@ public:
 private:
     ShellFixture& f_;
     int MoveCursorTo(int group);
+    std::string TradeKeyShown();
     void Expedition(std::string_view button, uint8_t report);
     void TalkThrough();
 };

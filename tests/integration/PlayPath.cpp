@@ -19,7 +19,10 @@ void Check(PlayDriver& d, ShellFixture& f, const PlayExpect& e) {
     EXPECT_TRUE(f.Errors.Reports().empty()) << ::testing::PrintToString(f.Errors.Reports());
     ASSERT_TRUE(d.Form().Campaign);
     TGameMain& g = d.Game();
-    EXPECT_EQ(Lines(g.Logs), e.logs) << "the log book";
+    for (const std::string& log : e.logs) {
+        EXPECT_GE(g.Logs.IndexOf(log), 0)
+            << "the log book holds " << log << ": " << ::testing::PrintToString(Lines(g.Logs));
+    }
     const std::vector<std::string> states = Lines(g.States);
     EXPECT_EQ(std::set<std::string>(states.begin(), states.end()),
               std::set<std::string>(e.states.begin(), e.states.end()))

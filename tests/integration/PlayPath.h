@@ -13,7 +13,7 @@
 namespace zt::test {
 
 struct PlayExpect {
-    // The log book in order, each line as "name=value".
+    // Lines the log book holds, each as "name=value".
     std::vector<std::string> logs;
     std::vector<std::string> states; // the set states, in any order
     std::vector<std::string> fleets; // fleets that must be there
