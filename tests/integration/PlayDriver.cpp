@@ -418,7 +418,12 @@ bool PlayDriver::PlayUntil(const std::function<bool()>& done, int frames) {
             return done();
         }
         if (View() == CampaignView::StarMap && done()) {
-            return true;
+            // The triggers of what just happened (an arrival) run at the next frame's check.
+            Tick();
+            if (View() == CampaignView::StarMap && Screen() == Screen::Campaign && done()) {
+                return true;
+            }
+            continue;
         }
         SetSpeed(10);
         Tick();
@@ -433,7 +438,8 @@ bool PlayDriver::FlyTo(const std::string& location, int frames) {
 
 void PlayDriver::CloseEvent() {
     const bool over = Game().GameOver;
-    Seen.push_back(std::string(over ? "last event: " : "event: ") + Joined(Game().EventLines));
+    const TStringList& lines = Game().EventLines;
+    Seen.push_back(std::string(over ? "last event: " : "event: ") + (lines.Empty() ? "" : lines[0]));
     ClickButton("close_menu");
     if (over) {
         Settle();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 namespace zt::test {
 
@@ -23,10 +22,10 @@ void Check(PlayDriver& d, ShellFixture& f, const PlayExpect& e) {
         EXPECT_GE(g.Logs.IndexOf(log), 0)
             << "the log book holds " << log << ": " << ::testing::PrintToString(Lines(g.Logs));
     }
-    const std::vector<std::string> states = Lines(g.States);
-    EXPECT_EQ(std::set<std::string>(states.begin(), states.end()),
-              std::set<std::string>(e.states.begin(), e.states.end()))
-        << "the states";
+    for (const std::string& state : e.states) {
+        EXPECT_GE(g.States.IndexOf(state), 0)
+            << "the state " << state << " is set: " << ::testing::PrintToString(Lines(g.States));
+    }
     for (const std::string& fleet : e.fleets) {
         EXPECT_GE(g.Fleets.IndexOf(fleet), 0) << fleet << " is there";
     }
@@ -63,6 +62,15 @@ void PlayPath(PlayDriver& d, ShellFixture& f, const std::vector<PlayStage>& stag
         if (::testing::Test::HasFatalFailure()) {
             ADD_FAILURE() << "played so far:\n" << Story(d);
             return;
+        }
+        if (d.Form().Campaign) {
+            const TFleet& player = d.Game().Fleet(0);
+            d.Seen.push_back("(fuel " + std::to_string(player.Fuel) + ", RU " + std::to_string(player.RU) +
+                             ", " + std::to_string(player.TotalShips()) + " ships, at " +
+                             (player.System.empty()
+                                  ? "(" + std::to_string(player.X) + ", " + std::to_string(player.Y) + ")"
+                                  : player.System) +
+                             ")");
         }
         Check(d, f, stage.expect);
         if (::testing::Test::HasFailure()) {

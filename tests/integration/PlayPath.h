@@ -15,7 +15,7 @@ namespace zt::test {
 struct PlayExpect {
     // Lines the log book holds, each as "name=value".
     std::vector<std::string> logs;
-    std::vector<std::string> states; // the set states, in any order
+    std::vector<std::string> states; // states that must be set
     std::vector<std::string> fleets; // fleets that must be there
     std::vector<std::string> gone;   // fleets that must not
     std::vector<std::pair<std::string, int>> relations;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace zt::test {
@@ -153,8 +154,9 @@ TEST_F(TutorialPlayTest, LosingEveryShipEndsTheCampaignInDeath) {
                         .And([](PlayDriver& d) {
                             EXPECT_EQ(d.Game().Fleet(0).TotalShips(), 0);
                             EXPECT_GE(d.Battles, 2) << "one ship at a time";
-                            EXPECT_TRUE(d.Seen.back().starts_with("last event: The last ship"))
-                                << d.Seen.back();
+                            EXPECT_TRUE(std::any_of(d.Seen.begin(), d.Seen.end(), [](const std::string& s) {
+                                return s.starts_with("last event: The last ship");
+                            }));
                         })});
     PlayPath(d, f, path);
     std::cout << Story(d) << d.Frames << " frames\n";

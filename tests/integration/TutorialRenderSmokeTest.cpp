@@ -41,7 +41,13 @@ protected:
             std::make_unique<TGameMain>(form.Parts(), form, "tutorial\\", "", "Zentaris : Tutorial");
         form.CampaignView = CampaignView::StarMap;
         G().SetSpeed(0);
-        d.Tick(2);
+        // What the first frames show (the orders of the start day) is read and closed.
+        for (int frame = 0; frame < 10; ++frame) {
+            d.Tick();
+            while (d.React()) {
+            }
+        }
+        f.Form().CampaignView = CampaignView::StarMap;
     }
 
     // A few frames of a view, which must stay open and report nothing.
