@@ -220,15 +220,39 @@ void PlayDriver::SelectLocation(std::string_view location) {
     ASSERT_EQ(Game().Locations.Key(Game().SelLocation), location);
 }
 
-void PlayDriver::PickCourse(std::string_view location) {
+bool PlayDriver::TryPickCourse(std::string_view location) {
     int x = 0, y = 0;
-    ScrollTo(location, x, y);
+    // A fleet in flight may still lie over another location (the one it has just left): the player
+    // waits until it can be clicked apart, or until it is gone into a location.
+    for (int frame = 0;; ++frame) {
+        if (!Game().Locations.Contains(location)) {
+            return false;
+        }
+        ScrollTo(location, x, y);
+        std::string hit;
+        Game().HitTestLocation(x, y, hit);
+        if (hit == location) {
+            break;
+        }
+        if (frame >= 200) {
+            ADD_FAILURE() << location << " cannot be clicked apart from " << hit;
+            return false;
+        }
+        Tick();
+        while (React()) {
+        }
+    }
     Key('M');
-    ASSERT_EQ(View(), CampaignView::CoursePick);
+    EXPECT_EQ(View(), CampaignView::CoursePick);
     Click(x, y);
-    ASSERT_EQ(View(), CampaignView::StarMap);
-    ASSERT_EQ(Game().Fleet(0).DSystem, location);
+    EXPECT_EQ(View(), CampaignView::StarMap);
+    EXPECT_EQ(Game().Fleet(0).DSystem, location);
     Seen.push_back("course: " + std::string(location));
+    return Game().Fleet(0).DSystem == location;
+}
+
+void PlayDriver::PickCourse(std::string_view location) {
+    ASSERT_TRUE(TryPickCourse(location)) << "a course to " << location;
 }
 
 void PlayDriver::PickPoint(int mapX, int mapY) {

@@ -86,8 +86,10 @@ public:
     void ScrollToPoint(int mapX, int mapY, int& x, int& y);
     void SelectLocation(std::string_view location); // a click on it in the star map
     void PickCourse(std::string_view location);     // key M and a click on it
-    void PickPoint(int x, int y);                   // key M and a click on a map point in open space
-    void CloseWindow();                             // close_menu of the open window
+    // The same for a fleet in flight, which may reach a location meanwhile: false then.
+    bool TryPickCourse(std::string_view location);
+    void PickPoint(int x, int y); // key M and a click on a map point in open space
+    void CloseWindow();           // close_menu of the open window
     // The fleet's information from the side panel's list of the player's location.
     void OpenFleet(std::string_view fleet);
     // Hails the fleet and talks until the dialog closes, answering what follows.
