@@ -1,12 +1,10 @@
+// The player at the campaign screen: input, buttons, the map, courses, windows, and answering what the
+// game shows while it plays on.
 #include "tests/integration/PlayDriver.h"
 
 #include "common/VirtualKeys.h"
 #include "game/campaign/ztGameMain.h"
-#include "game/combat/ztMelee.h"
 #include "game/core/Screens.h"
-#include "game/shell/selector.h"
-#include "game/shell/ztMainSplash.h"
-#include "game/shell/ztOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +18,6 @@ namespace {
 constexpr int kLeft = 20, kRight = 626, kTop = 20, kBottom = 580;
 // Where the pointer rests when it is not over something.
 constexpr int kRestX = 320, kRestY = 300;
-// Player 1's autopilot input state.
-constexpr int kAutopilot = 19;
-constexpr int kBattleFrames = 60000;
-
-void ClickBox(PlayDriver& d, const TButton& b) {
-    d.Click(b.X + b.Width / 2, b.Y + b.Height / 2);
-}
 
 std::string Joined(const TStringList& lines) {
     std::string text;
@@ -77,82 +68,6 @@ void PlayDriver::Settle() {
         Tick();
     }
     Tick();
-}
-
-void PlayDriver::LeaveIntro() {
-    Key(vk::Space);
-    Settle();
-    ASSERT_EQ(Screen(), Screen::MainMenu);
-}
-
-void PlayDriver::StartNewCampaign() {
-    ASSERT_EQ(Screen(), Screen::MainMenu);
-    ClickBox(*this, Form().Splash->ButtonByName("start"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Selector);
-    ClickBox(*this, Form().Selector->ButtonByName("cont_but"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Campaign);
-    Seen.push_back("campaign: " + Game().Title);
-}
-
-void PlayDriver::OpenOptions() {
-    Key(vk::Escape);
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Options);
-}
-
-namespace {
-
-// A row of the save or load list chosen with continue; the list scrolls by its buttons, each pressed
-// again once its flash is over.
-void ChooseRow(PlayDriver& d, int row) {
-    TSelector& selector = *d.Form().Selector;
-    for (int i = 0; i < row; ++i) {
-        for (int wait = 0; wait < 10 && selector.ButtonByName("scroll_down").Flash > 0; ++wait) {
-            d.Tick();
-        }
-        ClickBox(d, selector.ButtonByName("scroll_down"));
-    }
-    d.Tick(8); // the list follows the selection one row a frame, and the flashes end
-    ASSERT_EQ(selector.Selected, row);
-    ClickBox(d, selector.ButtonByName("cont_but"));
-    d.Settle();
-}
-
-} // namespace
-
-void PlayDriver::SaveIntoRow(int row) {
-    OpenOptions();
-    ASSERT_GT(Form().OptionsScreen->ButtonByName("op3").Alpha, 100) << "saving is offered";
-    ClickBox(*this, Form().OptionsScreen->ButtonByName("op3"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Selector);
-    ChooseRow(*this, row);
-    ASSERT_EQ(Screen(), Screen::Options);
-    ClickBox(*this, Form().OptionsScreen->ButtonByName("op1"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Campaign);
-    Seen.push_back("saved: row " + std::to_string(row));
-}
-
-void PlayDriver::LoadFromRow(int row) {
-    OpenOptions();
-    ClickBox(*this, Form().OptionsScreen->ButtonByName("op2"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::Selector);
-    const TGameMain* before = Form().Campaign.get();
-    ChooseRow(*this, row);
-    ASSERT_EQ(Screen(), Screen::Campaign);
-    ASSERT_NE(Form().Campaign.get(), before) << "a new campaign controller from the slot";
-    Seen.push_back("loaded: row " + std::to_string(row));
-}
-
-void PlayDriver::BackToMainMenu() {
-    OpenOptions();
-    ClickBox(*this, Form().OptionsScreen->ButtonByName("op10"));
-    Settle();
-    ASSERT_EQ(Screen(), Screen::MainMenu);
 }
 
 void PlayDriver::ClickButton(std::string_view name) {
@@ -376,6 +291,33 @@ void PlayDriver::Trade(std::string_view fleet, const std::vector<std::string>& b
     ASSERT_EQ(View(), CampaignView::StarMap);
 }
 
+void PlayDriver::Scrap(std::string_view shipClass) {
+    ASSERT_EQ(View(), CampaignView::Logistics);
+    const TFleet& player = Game().Fleet(0);
+    const int group = player.FindShip(shipClass);
+    ASSERT_GE(group, 0) << "no " << shipClass << " to scrap";
+    for (int step = 0; step < 40 && Game().ShipCursor != group; ++step) {
+        ClickButton(Game().ShipCursor < group ? "prod_scroll_down2" : "prod_scroll_up2");
+    }
+    ASSERT_EQ(Game().ShipCursor, group);
+    ClickButton("scrap");
+    Seen.push_back("scrapped: " + std::string(shipClass));
+    Tick();
+}
+
+void PlayDriver::Build(std::string_view design) {
+    ASSERT_EQ(View(), CampaignView::Logistics);
+    const int line = Game().Designs.IndexOfName(design);
+    ASSERT_GE(line, 0) << "no design " << design;
+    for (int step = 0; step < 40 && Game().OfferCursor != line; ++step) {
+        ClickButton(Game().OfferCursor < line ? "prod_scroll_down1" : "prod_scroll_up1");
+    }
+    ASSERT_EQ(Game().OfferCursor, line);
+    ClickButton("produce");
+    Seen.push_back("built: " + std::string(design));
+    Tick();
+}
+
 bool PlayDriver::React() {
     if (Screen() == Screen::Battle) {
         FightBattle();
@@ -507,83 +449,6 @@ void PlayDriver::AnswerDialog() {
     ASSERT_TRUE(choice >= 0 && choice < static_cast<int>(responses.size()));
     Seen.push_back("dialog: " + Joined(g.ReplyLines) + " -> " + responses[static_cast<size_t>(choice)]);
     ClickButton("respond_" + std::to_string(choice + 1));
-}
-
-int PlayDriver::MoveCursorTo(int group) {
-    for (int step = 0; step < 40 && Game().ShipCursor != group; ++step) {
-        ClickButton(Game().ShipCursor < group ? "combat_scroll_down" : "combat_scroll_up");
-    }
-    return Game().ShipCursor;
-}
-
-void PlayDriver::FightOut() {
-    for (int round = 0; round < 30 && Screen() == Screen::Campaign && View() == CampaignView::CombatSetup;
-         ++round) {
-        Tick(); // the set-up draws: the ratio's buttons and the enemy's line-up
-        TGameMain& g = Game();
-        int32_t* slots[] = {&g.PlayerFlagship, &g.PlayerSupport1, &g.PlayerSupport2};
-        const int allowed = std::min(Choose.ships, 3);
-        for (int k = 0; k < allowed; ++k) {
-            const std::string plus = "Plus" + std::to_string(k + 1);
-            if (g.ButtonByName(plus).Alpha <= 100 || *slots[k] >= 0) {
-                continue;
-            }
-            // The sturdiest class with a ship and a crew left goes first.
-            const TFleet& player = g.Fleet(0);
-            int best = -1;
-            for (int i = 0; i < player.Ships.Count(); ++i) {
-                const TShip& s = player.Ship(i);
-                if (s.Count > 0 && s.Crew > 0 &&
-                    (best < 0 || g.ShipInfoByName(s.ShipClass).Structure >
-                                     g.ShipInfoByName(player.Ship(best).ShipClass).Structure)) {
-                    best = i;
-                }
-            }
-            if (best < 0) {
-                break;
-            }
-            if (MoveCursorTo(best) != best) {
-                ADD_FAILURE() << "the set-up's cursor does not reach group " << best;
-                return;
-            }
-            ClickButton(plus);
-            Tick();
-        }
-        ASSERT_GE(g.PlayerFlagship, 0) << "no ship can be committed";
-        ClickButton("launch");
-        ASSERT_EQ(Screen(), Screen::Battle) << "the launch starts the battle";
-        FightBattle();
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-    }
-}
-
-void PlayDriver::FightBattle() {
-    ++Battles;
-    ASSERT_TRUE(Form().Melee);
-    Key(vk::Space); // leaves the intro
-    TMelee& melee = *Form().Melee;
-    ASSERT_EQ(melee.Phase, 1);
-    if (Choose.pilots == Pilots::Computer) {
-        // The player's autopilot key, held for a frame.
-        InputStates& input = f_.Input;
-        input.SetActive(true);
-        const int key = input.Key(kAutopilot, 0);
-        input.KeyDown(key);
-        Tick();
-        input.KeyUp(key);
-        ASSERT_TRUE(melee.Objects[melee.Flagship(1)].ComputerPiloted) << "the autopilot flies the flagship";
-    }
-    int frames = 0;
-    for (; frames < kBattleFrames && melee.Phase != 2; ++frames) {
-        Tick();
-    }
-    ASSERT_EQ(melee.Phase, 2) << "the battle ends within " << kBattleFrames << " frames";
-    Seen.push_back("battle " + std::to_string(Battles) + ": side " + std::to_string(melee.Winner) +
-                   " wins after " + std::to_string(frames) + " frames");
-    Key(vk::Escape);
-    ASSERT_EQ(Screen(), Screen::Campaign);
 }
 
 } // namespace zt::test

@@ -103,6 +103,10 @@ public:
     void HailPlanet();
     // The logistics window of the player's fleet: these buttons pressed in turn, then closed.
     void Logistics(const std::vector<std::string>& buttons);
+    // In the logistics window: a group of the class scrapped, a ship of the design built; each moves
+    // its list's cursor there first by the scroll buttons.
+    void Scrap(std::string_view shipClass);
+    void Build(std::string_view design);
     // Opens trade with the fleet, presses these trade buttons in turn and closes the window.
     void Trade(std::string_view fleet, const std::vector<std::string>& buttons);
 
