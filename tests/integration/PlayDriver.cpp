@@ -261,11 +261,15 @@ void PlayDriver::HailPlanet() {
     TalkThrough();
 }
 
-void PlayDriver::Logistics(const std::vector<std::string>& buttons) {
+void PlayDriver::OpenLogistics() {
     Key('I');
     ClickButton("logeng_fleet");
     ASSERT_EQ(View(), CampaignView::Logistics);
     Tick();
+}
+
+void PlayDriver::Logistics(const std::vector<std::string>& buttons) {
+    OpenLogistics();
     for (const std::string& button : buttons) {
         ClickButton(button);
         Seen.push_back("logistics: " + button);

@@ -101,7 +101,9 @@ public:
     void Land();
     void Mine();
     void HailPlanet();
-    // The logistics window of the player's fleet: these buttons pressed in turn, then closed.
+    // The logistics window of the player's fleet, from the fleet screen.
+    void OpenLogistics();
+    // The logistics window: these buttons pressed in turn, then closed.
     void Logistics(const std::vector<std::string>& buttons);
     // In the logistics window: a group of the class scrapped, a ship of the design built; each moves
     // its list's cursor there first by the scroll buttons.
