@@ -151,6 +151,41 @@ TEST_F(TutorialRenderSmokeTest, EveryViewDrawsWithoutAnError) {
         }
     }
 
+    // Every planet a player can hail (its character's portrait, or its race's), and every character's
+    // internal dialog, each in a fresh campaign: hails fire triggers.
+    const int locations = G().Locations.Count();
+    for (int l = 0; l < locations; ++l) {
+        for (int p = 0; p < G().Location(l).Planets.Count(); ++p) {
+            // The planet menu offers a hail only where someone lives and can be reached.
+            const TPlanet& planet = G().Location(l).Planet(p);
+            if (planet.Population <= 0 || planet.Access == 0) {
+                continue;
+            }
+            Fresh();
+            const std::string what = G().Locations.Key(l) + " planet " + std::to_string(p + 1) + ": hail";
+            G().SelLocation = l;
+            G().SelPlanet = p;
+            G().StartDialog(1, "");
+            if (d.View() == CampaignView::Communication) {
+                Draw(CampaignView::Communication, what);
+            }
+            EXPECT_TRUE(f.Errors.Reports().empty())
+                << what << ": " << ::testing::PrintToString(f.Errors.Reports());
+            f.Errors.Clear();
+        }
+    }
+    for (int c = 0; c < G().Characters.Count(); ++c) {
+        Fresh();
+        const std::string name = G().Characters.Key(c);
+        G().StartDialog(2, name);
+        if (d.View() == CampaignView::Communication) {
+            Draw(CampaignView::Communication, name + ": internal dialog");
+        }
+        EXPECT_TRUE(f.Errors.Reports().empty())
+            << name << ": " << ::testing::PrintToString(f.Errors.Reports());
+        f.Errors.Clear();
+    }
+
     // Every entry of every database category.
     Fresh();
     d.Key('D');
