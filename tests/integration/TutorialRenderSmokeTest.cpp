@@ -186,8 +186,14 @@ TEST_F(TutorialRenderSmokeTest, EveryViewDrawsWithoutAnError) {
         f.Errors.Clear();
     }
 
-    // Every entry of every database category.
+    // Every entry of every database category, those that events make known later included.
     Fresh();
+    const IniFile desc(f.Path("data/tutorial/desc.kvl"));
+    for (const std::string& entry : desc.ReadSections()) {
+        if (entry.find('@') != std::string::npos && G().KnownEntries.IndexOf(entry) < 0) {
+            G().KnownEntries.Add(entry);
+        }
+    }
     d.Key('D');
     for (uint8_t category = 0; category < 6; ++category) {
         G().OpenDatabaseCategory(category, 0);
