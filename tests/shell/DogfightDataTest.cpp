@@ -24,16 +24,30 @@ TEST_F(DogfightDataTest, OffersTheBaseDataThenTheAddOnAndOpensOnTheGuard) {
     for (int i = 0; i < D().Objects.Count(); ++i) {
         keys.push_back(D().Objects.Key(i));
     }
-    const std::vector<std::string> want = {
-        "Sylvar",      "Maradun",     "Kryos",      "Ashkar",      "Nereth",
-        "Tholos",      "NOPLANET",    "TFG_LANCER", "TFG_BULWARK", "SES_PATHFINDER",
-        "SES_WARDEN",  "VRK_STINGER", "VRK_MAW",    "KTH_SHARD",   "KTH_PRISM",
-        "DRN_RAM",     "DRN_FORGE",   "AUX_NODE",   "AUX_NEXUS",   "TFG",
-        "SES",         "VRK",         "KTH",        "DRN",         "AUX",
-        "OSS_SKIMMER", "OSS_ARK",     "OSS"};
-    EXPECT_EQ(keys, want) << "the launched Wasp is not offered";
+    const std::vector<std::string> want = {"Sylvar",       "Maradun",
+                                           "Kryos",        "Ashkar",
+                                           "Nereth",       "Tholos",
+                                           "NOPLANET",     "TFG_LANCER",
+                                           "TFG_BULWARK",  "SES_PATHFINDER",
+                                           "SES_WARDEN",   "VRK_STINGER",
+                                           "VRK_MAW",      "KTH_SHARD",
+                                           "KTH_PRISM",    "DRN_RAM",
+                                           "DRN_FORGE",    "AUX_NODE",
+                                           "AUX_NEXUS",    "SES_AEGIS",
+                                           "SES_LIFELINE", "KTH_SPIRE",
+                                           "KTH_WEAVER",   "KTH_LANCET",
+                                           "AUX_PYRE",     "AUX_RECLAIMER",
+                                           "TFG_TRIDENT",  "TFG_HARRIER",
+                                           "VRK_LEECH",    "VRK_SPOREPOD",
+                                           "DRN_BARGE",    "DRN_HAULER",
+                                           "TFG",          "SES",
+                                           "VRK",          "KTH",
+                                           "DRN",          "AUX",
+                                           "OSS_SKIMMER",  "OSS_ARK",
+                                           "OSS"};
+    EXPECT_EQ(keys, want) << "the launched Wasp and Sporeling are not offered";
     EXPECT_EQ(D().MaxPlanet, 6);
-    EXPECT_EQ(D().MaxShip, 13);
+    EXPECT_EQ(D().MaxShip, 26);
     EXPECT_EQ(D().MaxRace, 6);
     EXPECT_EQ(D().Objects.Find("OSS_ARK")->Prefix, "add-ons\\ossuan_");
     EXPECT_EQ(D().Objects.Find("OSS")->ImageName, "race6");

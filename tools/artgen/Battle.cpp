@@ -4,6 +4,7 @@
 #include "BattleArt.h"
 #include "BattleBuiltin.h"
 #include "ShipsKit.h"
+#include "VolleyArt.h"
 
 #include <cmath>
 #include <string>
@@ -274,6 +275,9 @@ void RegisterBattle(Registry& reg) {
     reg.AddPicture(BuiltinPicture(List, "resiliant"), 15, 15, Key::Black, DrawResiliant);
     RegisterAnimations(reg);
     RegisterProjectiles(reg);
+    RegisterFieldCraft(reg);
+    RegisterFieldProjectiles(reg);
+    RegisterVolleyProjectiles(reg);
 }
 
 } // namespace artgen

@@ -28,5 +28,6 @@ void RegisterDogfightScreen(Registry& reg);
 void RegisterEffects(Registry& reg);
 void RegisterMusic(Registry& reg);
 void RegisterDeviceSounds(Registry& reg);
+void RegisterFieldCraftSounds(Registry& reg);
 
 } // namespace artgen

@@ -4,6 +4,7 @@
 // industry, Aurex black rings with red light, Ossuans bone and amber.
 #include "ShipsKit.h"
 #include "TutorialEconomyArt.h"
+#include "VolleyArt.h"
 
 #include <string>
 
@@ -743,6 +744,7 @@ void RegisterShips(Registry& reg) {
                            }
                        });
     }
+    RegisterGunboatShips(reg);
 }
 
 } // namespace artgen
