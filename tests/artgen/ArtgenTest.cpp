@@ -44,6 +44,8 @@ TEST(Flatten, ThresholdsCoverageAndKeepsContentOffTheKey) {
         {"transparent becomes red key", 0x00000000, Key::Red, {6, 8, 14}, {255, 0, 0}},
         {"solid red content is nudged off red key", 0xffff0000, Key::Red, {6, 8, 14}, {254, 0, 0}},
         {"black is fine content under a red key", 0xff000000, Key::Red, {0, 0, 0}, {0, 0, 0}},
+        {"transparent becomes cyan key", 0x00000000, Key::Cyan, {6, 8, 14}, {0, 255, 255}},
+        {"solid cyan content is nudged off cyan key", 0xff00ffff, Key::Cyan, {6, 8, 14}, {0, 254, 254}},
         {"no key composites everything over matte", 0x00000000, Key::None, {6, 8, 14}, {6, 8, 14}},
         {"no key keeps pure black", 0xff000000, Key::None, {0, 0, 0}, {0, 0, 0}},
     };

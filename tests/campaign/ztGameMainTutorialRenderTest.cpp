@@ -1,5 +1,6 @@
-// The placeholder tutorial of the built game folder in the fleet screen, logistics, every database
-// category and trade with its trader, drawn on the real canvas and fonts: nothing is reported.
+// The tutorial of the built game folder in the fleet screen (its trader's), logistics, every
+// database category and trade with a Drennic fleet, drawn on the real canvas and fonts: nothing is
+// reported.
 #include "common/Rng.h"
 #include "game/campaign/ztGameMain.h"
 #include "game/core/GameFolder.h"
@@ -55,7 +56,7 @@ TEST(TutorialRender, TheEconomyWindowsOfTheTutorialDrawWithoutAnError) {
     LoadSoundEffects(parts);
     FakeMainForm form;
     TGameMain campaign(parts, form, "", "", "");
-    const int trader = campaign.Fleets.IndexOf("Drennic Hauler");
+    const int trader = campaign.Fleets.IndexOf("Orrun Caravan");
     ASSERT_GT(trader, 0);
     const auto frame = [&](uint8_t view) {
         back.Fill(0);
@@ -66,6 +67,9 @@ TEST(TutorialRender, TheEconomyWindowsOfTheTutorialDrawWithoutAnError) {
 
     campaign.ShowPlayerFleet();
     frame(CampaignView::FleetInfo);
+    // The flotilla beside the trader, within hailing range.
+    campaign.Fleet(0).X = campaign.Fleet(trader).X;
+    campaign.Fleet(0).Y = campaign.Fleet(trader).Y;
     campaign.SelFleet = trader;
     campaign.ShowFleetShipEntry(0, 0);
     frame(CampaignView::FleetInfo);
@@ -81,6 +85,8 @@ TEST(TutorialRender, TheEconomyWindowsOfTheTutorialDrawWithoutAnError) {
         frame(CampaignView::Database);
     }
 
+    campaign.SelFleet = campaign.Fleets.IndexOf("Combine Tender");
+    ASSERT_GT(campaign.SelFleet, 0);
     EXPECT_TRUE(campaign.OpenTrade(0, 0));
     EXPECT_EQ(campaign.TradeKey, "DRN");
     frame(CampaignView::Trade);

@@ -21,7 +21,7 @@
 // Build: the ALL target runs `artgen --out build/game --manifest build/artgen-manifest.txt` whenever
 // the tool changes; `cmake --build build --target contact_sheet` writes build/contact-sheet.png, and
 // `artgen --contact-sheet out.png --only graphics/ships/` shows a subset. The manifest lists one line per
-// file: "picture <path> <width> <height> <black|red|none>", "sound <path> <rate> <channels>",
+// file: "picture <path> <width> <height> <black|red|cyan|none>", "sound <path> <rate> <channels>",
 // "folder <path>"; CMake's ZT_ARTGEN_MANIFEST names it.
 #pragma once
 
@@ -56,10 +56,10 @@ struct Rgb {
 };
 
 // The colour a picture's blitter treats as transparent.
-enum class Key { None, Black, Red };
+enum class Key { None, Black, Red, Cyan };
 
 inline Rgb KeyColour(Key key) {
-    return key == Key::Red ? Rgb{255, 0, 0} : Rgb{0, 0, 0};
+    return key == Key::Red ? Rgb{255, 0, 0} : key == Key::Cyan ? Rgb{0, 255, 255} : Rgb{0, 0, 0};
 }
 
 struct PictureContext {
@@ -127,6 +127,6 @@ void RegisterRaces(Registry&);           // data: race logos and portraits
 void RegisterPlanets(Registry&);         // data: planets, planet sheet
 void RegisterBattle(Registry&);          // data: battle backgrounds, stars, asteroids, icons, animations
 void RegisterCampaignScreens(Registry&); // the star map, the side panel and the campaign's windows
-void RegisterTutorialArt(Registry&);     // the tutorial campaign's event pictures
+void RegisterTutorialArt(Registry&);     // the tutorial campaign's portraits, schematics and pictures
 
 } // namespace artgen

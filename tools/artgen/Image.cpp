@@ -18,7 +18,7 @@ Rgb AwayFromKey(Rgb c, Key key) {
     if (key == Key::None || !(c == KeyColour(key))) {
         return c;
     }
-    return key == Key::Black ? Rgb{1, 1, 1} : Rgb{254, 0, 0};
+    return key == Key::Black ? Rgb{1, 1, 1} : key == Key::Red ? Rgb{254, 0, 0} : Rgb{0, 254, 254};
 }
 
 void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {

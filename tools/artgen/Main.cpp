@@ -89,7 +89,7 @@ std::string Join(const std::string& dir, const std::string& rel) {
 }
 
 const char* KeyName(Key k) {
-    return k == Key::Black ? "black" : k == Key::Red ? "red" : "none";
+    return k == Key::Black ? "black" : k == Key::Red ? "red" : k == Key::Cyan ? "cyan" : "none";
 }
 
 void WriteManifest(const Registry& reg, const std::string& path) {

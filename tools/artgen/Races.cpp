@@ -3,7 +3,6 @@
 // carousel's 50 x 50 box), and the portrait of the dogfight set-up's race panel (88 x 88 at (122, 267),
 // between the race name and the description lines), plus "na" for a race without one.
 #include "ShipsKit.h"
-#include "TutorialEconomyArt.h"
 
 #include <string>
 
@@ -621,32 +620,6 @@ void RegisterRaces(Registry& reg) {
         reg.AddPicture("graphics/prof_" + key + ".img", 88, 88, Key::Black, Fitted(race.portrait, 0));
     }
     reg.AddPicture("graphics/na.img", 88, 88, Key::Black, Fitted(NoPortrait, 0));
-    // The tutorial's generic partners on the communication screen (coms\ + race key + "0"), on a dark
-    // field that is not the key colour.
-    const auto onField = [](Emblem fn) {
-        return [fn](cairo_t* cr, PictureContext& ctx) {
-            cairo_set_source_rgb(cr, 14 / 255.0, 20 / 255.0, 34 / 255.0);
-            cairo_paint(cr);
-            Fitted(fn, 20)(cr, ctx);
-        };
-    };
-    reg.AddPicture("graphics/campaigns/tutorial/coms/SES0.img", 251, 192, Key::Black,
-                   onField(ServicePortrait));
-    reg.AddPicture("graphics/campaigns/tutorial/coms/VRK0.img", 251, 192, Key::Black, onField(BroodPortrait));
-}
-
-} // namespace artgen
-
-namespace artgen {
-
-bool DrawRacePortrait(std::string_view key, cairo_t* cr, Rng& rng) {
-    for (const RaceArt& race : Races) {
-        if (key == race.key) {
-            race.portrait(cr, rng);
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace artgen

@@ -1,41 +1,41 @@
-// The tutorial campaign's event pictures (graphics\campaigns\tutorial\), keyed black.
-#include "Art.h"
-#include "Draw.h"
+#include "TutorialArt.h"
+
+#include <cstdint>
 
 namespace artgen {
 
-using namespace draw;
-
 void RegisterTutorialArt(Registry& reg) {
-    // The supply drop: a freighter's running lights against a yellow star.
-    reg.AddPicture("graphics/campaigns/tutorial/supply.img", 300, 240, Key::Black,
-                   [](cairo_t* cr, PictureContext& ctx) {
-                       SpaceBackground(cr, ctx, {2, 300, Hex(0x2a3f8f), Hex(0x7a5a2a), 0.8});
-                       Star(cr, 210, 80, 18, Hex(0xffe08a));
-                       SetColour(cr, Hex(0x9aa4b8));
-                       ChamferRect(cr, 60, 140, 120, 30, 8);
-                       cairo_fill(cr);
-                       SetColour(cr, Hex(0x5a6478));
-                       cairo_rectangle(cr, 80, 128, 60, 12);
-                       cairo_fill(cr);
-                       for (int i = 0; i < 5; ++i) {
-                           Glow(cr, 72 + 24 * i, 155, 5, Hex(0x7fe0ff));
-                       }
-                   });
-    // The player's death: a broken hull drifting before a red star.
-    reg.AddPicture("graphics/campaigns/tutorial/death.img", 300, 240, Key::Black,
-                   [](cairo_t* cr, PictureContext& ctx) {
-                       SpaceBackground(cr, ctx, {3, 300, Hex(0x5a1f2a), Hex(0x2a1a3f), 0.8});
-                       Star(cr, 80, 70, 16, Hex(0xff7050));
-                       SetColour(cr, Hex(0x7a8090));
-                       ChamferRect(cr, 120, 130, 70, 24, 6);
-                       cairo_fill(cr);
-                       ChamferRect(cr, 200, 142, 50, 20, 6);
-                       cairo_fill(cr);
-                       for (int i = 0; i < 4; ++i) {
-                           Glow(cr, 190 + 6 * i, 150 - 4 * i, 6, Hex(0xffa040));
-                       }
-                   });
+    tutorial::RegisterPortraits(reg);
+    tutorial::RegisterEvents(reg);
+    tutorial::RegisterDatabase(reg);
 }
 
+namespace tutorial {
+
+void KeepOffKeys(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            // Premultiplied, so a pixel left partly clear is its colour over black: the near-black test
+            // below then keeps it off the key.
+            const uint32_t p = row[x];
+            uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (r == 0 && g == 0 && b == 0) {
+                r = g = b = 1;
+            } else if (r == 0 && g == 255 && b == 255) {
+                g = b = 254;
+            }
+            row[x] = 0xff000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+
+} // namespace tutorial
 } // namespace artgen
