@@ -128,6 +128,7 @@ void PlayDriver::ScrollTo(std::string_view location, int& x, int& y) {
 }
 
 void PlayDriver::SelectLocation(std::string_view location) {
+    AnswerAll();
     int x = 0, y = 0;
     ScrollTo(location, x, y);
     ASSERT_EQ(View(), CampaignView::StarMap);
@@ -136,6 +137,7 @@ void PlayDriver::SelectLocation(std::string_view location) {
 }
 
 bool PlayDriver::TryPickCourse(std::string_view location) {
+    AnswerAll();
     int x = 0, y = 0;
     // A fleet in flight may still lie over another location (the one it has just left): the player
     // waits until it can be clicked apart, or until it is gone into a location.
@@ -154,8 +156,7 @@ bool PlayDriver::TryPickCourse(std::string_view location) {
             return false;
         }
         Tick();
-        while (React()) {
-        }
+        AnswerAll();
     }
     Key('M');
     EXPECT_EQ(View(), CampaignView::CoursePick);
@@ -171,6 +172,7 @@ void PlayDriver::PickCourse(std::string_view location) {
 }
 
 void PlayDriver::PickPoint(int mapX, int mapY) {
+    AnswerAll();
     int x = 0, y = 0;
     ScrollToPoint(mapX, mapY, x, y);
     Key('M');
@@ -188,6 +190,7 @@ void PlayDriver::CloseWindow() {
 }
 
 void PlayDriver::OpenFleet(std::string_view fleet) {
+    AnswerAll();
     Key('I'); // the player's fleet, its location selected
     ASSERT_EQ(View(), CampaignView::FleetInfo);
     const TStringList& present = Game().Location(Game().SelLocation).FleetNames;
@@ -208,8 +211,7 @@ void PlayDriver::TalkThrough() {
         Tick();
     }
     ASSERT_NE(View(), CampaignView::Communication) << "the dialog ends";
-    while (React()) {
-    }
+    AnswerAll();
 }
 
 void PlayDriver::Hail(std::string_view fleet) {
@@ -219,6 +221,7 @@ void PlayDriver::Hail(std::string_view fleet) {
 }
 
 void PlayDriver::OpenPlanet(std::string_view planet) {
+    AnswerAll();
     Key('I'); // the player's location selected
     const TLocation& here = Game().Location(Game().SelLocation);
     const int n = here.Planets.IndexOf(planet);
@@ -243,8 +246,7 @@ void PlayDriver::Expedition(std::string_view button, uint8_t report) {
     if (View() == CampaignView::PlanetMenu) {
         CloseWindow();
     }
-    while (React()) {
-    }
+    AnswerAll();
 }
 
 void PlayDriver::Land() {
@@ -262,6 +264,7 @@ void PlayDriver::HailPlanet() {
 }
 
 void PlayDriver::OpenLogistics() {
+    AnswerAll();
     Key('I');
     ClickButton("logeng_fleet");
     ASSERT_EQ(View(), CampaignView::Logistics);
@@ -276,8 +279,7 @@ void PlayDriver::Logistics(const std::vector<std::string>& buttons) {
         Tick();
     }
     CloseWindow();
-    while (React()) {
-    }
+    AnswerAll();
 }
 
 void PlayDriver::Trade(std::string_view fleet, const std::vector<std::string>& buttons) {
@@ -320,6 +322,11 @@ void PlayDriver::Build(std::string_view design) {
     ClickButton("produce");
     Seen.push_back("built: " + std::string(design));
     Tick();
+}
+
+void PlayDriver::AnswerAll() {
+    for (int answered = 0; answered < 50 && React(); ++answered) {
+    }
 }
 
 bool PlayDriver::React() {

@@ -118,6 +118,8 @@ public:
     bool PlayUntil(const std::function<bool()>& done, int frames = 20000);
     // Answers what the game shows now, if anything: true when it did.
     bool React();
+    // Answers until the game shows nothing more that asks (every action from the map starts so).
+    void AnswerAll();
     // Flies to the location and plays until the player's fleet is there.
     bool FlyTo(const std::string& location, int frames = 20000);
 

@@ -44,8 +44,7 @@ protected:
         // What the first frames show (the orders of the start day) is read and closed.
         for (int frame = 0; frame < 10; ++frame) {
             d.Tick();
-            while (d.React()) {
-            }
+            d.AnswerAll();
         }
         f.Form().CampaignView = CampaignView::StarMap;
     }
