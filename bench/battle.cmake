@@ -14,3 +14,11 @@ if(TARGET zt_combat)
   target_link_libraries(bench_battle_frame PRIVATE zt_combat)
   target_compile_definitions(bench_battle_frame PRIVATE ZT_BENCH_GAME_DIR="${ZT_GAME_DIR}")
 endif()
+# The all-pairs tournament of the offered classes, computer-flown, on up to four threads: the win table,
+# the shares of pairings won and the frames per battle.
+if(TARGET zt_combat)
+  find_package(Threads REQUIRED)
+  add_executable(bench_tournament ${CMAKE_CURRENT_LIST_DIR}/bench_tournament.cpp)
+  target_link_libraries(bench_tournament PRIVATE zt_combat Threads::Threads)
+  target_compile_definitions(bench_tournament PRIVATE ZT_BENCH_GAME_DIR="${ZT_GAME_DIR}")
+endif()

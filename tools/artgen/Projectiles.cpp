@@ -54,14 +54,22 @@ void DrawMissile(cairo_t* cr, PictureContext& ctx) {
               {w * 0.5, h * 0.84},
               {0, h * 0.95},
               {0, h * 0.86}});
-    cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
+    cairo_set_source_rgb(cr, 0.78, 0.8, 0.84);
     cairo_fill(cr);
+    // A pale body lit across, not shaded dark at its edges: four pixels wide at the far zoom, a shaded
+    // body read as a grey smudge.
     cairo_rectangle(cr, w * 0.3, h * 0.18, w * 0.4, h * 0.66);
-    LitFill(cr, Hex(0xd8dce0), w * 0.2, 0.8, 0, h);
+    cairo_pattern_t* body = cairo_pattern_create_linear(w * 0.3, 0, w * 0.7, 0);
+    cairo_pattern_add_color_stop_rgb(body, 0, 0.72, 0.74, 0.78);
+    cairo_pattern_add_color_stop_rgb(body, 0.4, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0.78, 0.8, 0.84);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
     Poly(cr, {{w * 0.5, 0}, {w * 0.7, h * 0.2}, {w * 0.3, h * 0.2}});
     cairo_set_source_rgb(cr, 0.9, 0.25, 0.15);
     cairo_fill(cr);
-    Oval(cr, w * 0.5, h * 0.92, w * 0.2, h * 0.08);
+    Oval(cr, w * 0.5, h * 0.91, w * 0.28, h * 0.09);
     cairo_set_source_rgb(cr, 1, 0.8, 0.3);
     cairo_fill(cr);
 }
@@ -103,13 +111,14 @@ void DrawShard(cairo_t* cr, PictureContext& ctx) {
     cairo_stroke(cr);
 }
 
+// A red-hot rivet: at three pixels on screen only a bright, warm dot reads, so no shaded rim.
 void DrawRivet(cairo_t* cr, PictureContext& ctx) {
+    Ball(cr, ctx, 0xffa040);
     const double c = ctx.width / 2.0;
     cairo_arc(cr, c, c, c - 0.5, 0, 2 * Pi);
-    LitFill(cr, Hex(0xc0a070), c, 1);
-    cairo_arc(cr, c, c, c * 0.35, 0, 2 * Pi);
-    cairo_set_source_rgb(cr, 1, 0.85, 0.5);
-    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgb(cr, 1, 0.6, 0.2);
+    cairo_stroke(cr);
 }
 
 void DrawAcid(cairo_t* cr, PictureContext& ctx) {
@@ -154,11 +163,11 @@ void DrawSporeMine(cairo_t* cr, PictureContext& ctx, int beat) {
         const double a = i * 2 * Pi / 7 + beat * 0.12;
         Oval(cr, c + std::cos(a) * c * 0.55, c + std::sin(a) * c * 0.55, c * (0.3 + swell),
              c * (0.3 + swell));
-        cairo_set_source_rgb(cr, 0.45, 0.2, 0.55);
+        cairo_set_source_rgb(cr, 0.78, 0.4, 0.95);
         cairo_fill(cr);
     }
     cairo_arc(cr, c, c, c * 0.55, 0, 2 * Pi);
-    LitFill(cr, Hex(0x5a9a40), c, 1);
+    LitFill(cr, Hex(0x8ad050), c, 1);
     Light(cr, c, c, c * (0.2 + swell * 1.5), Hex(0xe0ff60));
 }
 
@@ -173,7 +182,11 @@ void DrawBoneShard(cairo_t* cr, PictureContext& ctx) {
               {w * 0.15, h * 0.75},
               {w * 0.3, h * 0.45},
               {0.5, h * 0.2}});
-    LitFill(cr, Hex(0xe8dcc0), w / 2, 1, 0, h);
+    cairo_set_source_rgb(cr, 0.93, 0.86, 0.7);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgb(cr, 1, 0.8, 0.4);
+    cairo_stroke(cr);
     Poly(cr, {{w * 0.45, h * 0.15}, {w * 0.6, h * 0.5}, {w * 0.45, h * 0.8}, {w * 0.35, h * 0.5}});
     cairo_set_source_rgb(cr, 1, 0.97, 0.88);
     cairo_fill(cr);
@@ -187,7 +200,17 @@ void DrawSlug(cairo_t* cr, PictureContext& ctx) {
     cairo_line_to(cr, w - 0.5, h * 0.85);
     cairo_curve_to(cr, w - 0.5, h, 0.5, h, 0.5, h * 0.85);
     cairo_close_path(cr);
-    LitFill(cr, Hex(0xff8a30), w / 2, 1, 0, h);
+    // Glowing from the muzzle: a shaded fill left the slug brown and unreadable at the far zoom.
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.85, 0.4, 0.1);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.65, 0.25);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.4, 0.1);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Oval(cr, w / 2, h * 0.4, w * 0.22, h * 0.28);
+    cairo_set_source_rgb(cr, 1, 0.95, 0.75);
+    cairo_fill(cr);
 }
 
 // A bubble ring laid over a ship: bright rim, empty middle.

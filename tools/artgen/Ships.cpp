@@ -661,7 +661,7 @@ void DrawArk(cairo_t* cr, PictureContext& ctx, bool) {
     }
     Ribs(cr, 1, -60, 60, 7, 80);
     Ribs(cr, -1, -60, 60, 7, 80);
-    Spine(cr, -98, 76, 9, 14);
+    Spine(cr, -92, 76, 9, 14);
     // Tail fins.
     for (int side : {-1, 1}) {
         Poly(cr, {{side * 8.0, 70}, {side * 44.0, 96}, {side * 10.0, 90}});
@@ -677,7 +677,7 @@ void DrawTender(cairo_t* cr, PictureContext& ctx, bool) {
     LitFill(cr, Amber, 46);
     Ribs(cr, 1, -40, 40, 3, 70);
     Ribs(cr, -1, -40, 40, 3, 70);
-    Spine(cr, -86, 70, 4, 12);
+    Spine(cr, -80, 70, 4, 12);
     Light(cr, 0, -70, 8, Hex(0xffe090));
     Light(cr, 0, 86, 9, Hex(0xffb040));
 }

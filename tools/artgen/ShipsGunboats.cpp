@@ -298,9 +298,9 @@ constexpr GunboatArt Gunboats[] = {
     {"tfg_harrier", 72, 84, DrawHarrier, {{0, -96, 9, 0x80c0ff}, {0, 18, 10, 0x80ffff}}},
     {"vrk_leech", 78, 81, DrawLeech, {{0, -76, 8, 0xc0ff50}, {-80, -6, 7, 0xc0ff50}, {80, -6, 7, 0xc0ff50}}},
     {"vrk_sporepod", 90, 93, DrawSporePod, {{0, -66, 12, 0xb0ff40}}},
-    {"vrk_sporeling", 33, 36, DrawSporeling, {{0, -96, 14, 0xffe060}}},
+    {"vrk_sporeling", 33, 36, DrawSporeling, {{0, -92, 13, 0xffe060}}},
     {"drn_barge", 108, 108, DrawBarge, {{94, -6, 12, 0xffb050}}},
-    {"drn_hauler", 81, 105, DrawHauler, {{-72, -34, 12, 0xffb050}}},
+    {"drn_hauler", 81, 105, DrawHauler, {{-70, -34, 11, 0xffb050}}},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // Small drawing kit for top-down hulls: mirrored outlines, lit fills, panel lines, cockpits, engines.
-// Shapes are given in design units: the picture is 200 units high with the origin at its centre,
-// nose up (negative y).
+// Shapes are given in design units: the hull spans 200 units of the picture's height (the picture itself
+// a little more, see DesignMargin) with the origin at its centre, nose up (negative y).
 #pragma once
 
 #include "Art.h"
@@ -18,9 +18,13 @@ using Pt = std::pair<double, double>;
 
 inline constexpr double Pi = 3.14159265358979323846;
 
+// Design units reach a little past the 200 of the picture's height: engine glows, edge strokes and the
+// firing picture's flashes drawn out to the rim stay whole instead of ending in a straight cut.
+inline constexpr double DesignMargin = 0.9;
+
 // Sets up design units on the picture; returns the size of one pixel in units.
 inline double DesignSpace(cairo_t* cr, const PictureContext& ctx) {
-    const double scale = ctx.height / 200.0;
+    const double scale = ctx.height / 200.0 * DesignMargin;
     cairo_translate(cr, ctx.width / 2.0, ctx.height / 2.0);
     cairo_scale(cr, scale, scale);
     return 1.0 / scale;
@@ -28,7 +32,7 @@ inline double DesignSpace(cairo_t* cr, const PictureContext& ctx) {
 
 // Width of the picture in design units.
 inline double DesignWidth(const PictureContext& ctx) {
-    return 200.0 * ctx.width / ctx.height;
+    return 200.0 * ctx.width / ctx.height / DesignMargin;
 }
 
 inline void Poly(cairo_t* cr, const std::vector<Pt>& pts) {
