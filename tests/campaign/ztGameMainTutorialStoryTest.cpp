@@ -153,6 +153,8 @@ TEST_F(TutorialStory, TheWinningPathEndsInTheVictoryScreen) {
     ASSERT_EQ(View(), CampaignView::Event) << "the orders";
     EXPECT_TRUE(Has("ORDERS"));
     Close();
+    G().CheckTriggers();
+    EXPECT_EQ(View(), CampaignView::StarMap) << "the orders show once, however fast they are closed";
 
     ASSERT_TRUE(FlyTo("Gatehold"));
     ASSERT_EQ(View(), CampaignView::Communication) << "Lt Vell's briefing";
