@@ -228,7 +228,7 @@ void TitleBlock(cairo_t* cr, const ClassSheet& c, Rng& rng) {
     const std::array<std::string, 3> rows{std::string("BUILT BY ") + c.maker, c.role,
                                           "CREW " + std::to_string(c.crew)};
     for (size_t i = 0; i < rows.size(); ++i) {
-        draw::Text(cr, rows[i], x + 6, top + 38 + 16 * i, 6.5, Hex(0xa8dcff), draw::Align::Left, false);
+        draw::Text(cr, rows[i], x + 6, top + 38 + 16 * i, 6, Hex(0xa8dcff), draw::Align::Left, false);
     }
     // Notes in a draughtsman's scrawl, then the sheet's number and a scale bar.
     for (int i = 0; i < 3; ++i) {
