@@ -75,6 +75,11 @@ void TGameMain::FindBoxKey(uint16_t Key) {
 
 void TGameMain::LetterCommand(uint16_t Key) {
     const uint8_t view = form_.CampaignView;
+    // The campaign's last screen leaves only by its close button, to the main menu: a letter that
+    // opened another window would let the ended campaign run on.
+    if (GameOver && view == CampaignView::Event) {
+        return;
+    }
     switch (Key) {
     case 'S':
         if (view != CampaignView::StarSystem) {

@@ -127,6 +127,17 @@ TEST_F(InputTest, CloseInTheEventWindowReturnsToTheMapOrEndsALostCampaign) {
     EXPECT_EQ(form.Requests, (std::vector<FakeMainForm::ScreenRequest>{{Screen::MainMenu, false}}));
 }
 
+TEST_F(InputTest, TheLastScreenOfAnEndedCampaignIgnoresTheLetterCommands) {
+    campaign->GameOver = true;
+    form.CampaignView = CampaignView::Event;
+    for (uint16_t key : {'L', 'M', 'S', 'P', 'D', 'F', 'I', 'A'}) {
+        Key(key);
+        EXPECT_EQ(form.CampaignView, CampaignView::Event) << static_cast<char>(key);
+    }
+    ClickAt("close_menu", CampaignView::Event);
+    EXPECT_EQ(form.Requests, (std::vector<FakeMainForm::ScreenRequest>{{Screen::MainMenu, false}}));
+}
+
 TEST_F(InputTest, EveryViewsActionsCallTheirOperations) {
     campaign->ShipCursor = 2;
     struct Case {
