@@ -16,13 +16,7 @@ using namespace synth;
 constexpr int Rate = 22050;
 
 Mono Render(double seconds, double peak, const std::function<double(double)>& fn) {
-    Mono v = Silence(seconds, Rate);
-    for (size_t i = 0; i < v.size(); ++i) {
-        v[i] = static_cast<float>(fn(static_cast<double>(i) / Rate));
-    }
-    Normalize(v, peak);
-    FadeEdges(v, Rate, 0.002);
-    return v;
+    return synth::Render(seconds, Rate, peak, fn);
 }
 
 // Whole cycles of a base tone, so the loop repeats without a seam; a tremolo of whole periods too.

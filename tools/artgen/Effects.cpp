@@ -18,15 +18,8 @@ constexpr double TunedRate = 22050;
 const double CracklePerSample = TunedRate / Rate;
 const double CrackleFade = std::pow(0.9, TunedRate / Rate);
 
-// Fills `seconds` of samples from a function of time; normalises and fades the ends.
 Mono Render(double seconds, double peak, const std::function<double(double)>& fn) {
-    Mono v = Silence(seconds, Rate);
-    for (size_t i = 0; i < v.size(); ++i) {
-        v[i] = static_cast<float>(fn(static_cast<double>(i) / Rate));
-    }
-    Normalize(v, peak);
-    FadeEdges(v, Rate, 0.002);
-    return v;
+    return synth::Render(seconds, Rate, peak, fn);
 }
 
 Mono Explosion(Rng& rng, double seconds, double low, double high, double tau) {

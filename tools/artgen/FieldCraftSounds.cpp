@@ -18,13 +18,7 @@ using namespace synth;
 constexpr int Rate = 44100;
 
 Mono Render(double seconds, double peak, const std::function<double(double)>& fn) {
-    Mono v = Silence(seconds, Rate);
-    for (size_t i = 0; i < v.size(); ++i) {
-        v[i] = static_cast<float>(fn(static_cast<double>(i) / Rate));
-    }
-    Normalize(v, peak);
-    FadeEdges(v, Rate, 0.002);
-    return v;
+    return synth::Render(seconds, Rate, peak, fn);
 }
 
 // A beam's loop: `cycles` whole periods of a tone near `hz`. The tone is a function of the phase (in

@@ -317,4 +317,14 @@ std::vector<float> Loop::Render(double peak) const {
     return out;
 }
 
+Mono Render(double seconds, int rate, double peak, const std::function<double(double)>& fn) {
+    Mono v = Silence(seconds, rate);
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i] = static_cast<float>(fn(static_cast<double>(i) / rate));
+    }
+    Normalize(v, peak);
+    FadeEdges(v, rate, 0.002);
+    return v;
+}
+
 } // namespace artgen::synth

@@ -3,6 +3,7 @@
 
 #include "Art.h"
 
+#include <functional>
 #include <vector>
 
 namespace artgen::synth {
@@ -49,6 +50,8 @@ Mono Silence(double seconds, int rate);
 void Normalize(Mono& samples, double peak);
 // Short fades at both ends so one-shots start and stop without a click.
 void FadeEdges(Mono& samples, int rate, double seconds);
+// Fills `seconds` of samples from a function of time; normalises and fades the ends by 2 ms.
+Mono Render(double seconds, int rate, double peak, const std::function<double(double)>& fn);
 std::vector<float> ToStereo(const Mono& mono);
 
 // A loop of whole bars; notes and echoes that run past the end wrap to the start, so the loop is seamless.
