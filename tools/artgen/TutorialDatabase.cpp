@@ -19,11 +19,6 @@ using draw::SetColour;
 
 constexpr double Pi = 3.14159265358979323846;
 
-void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
 // A chart sheet: a dark navy field with a fine grid inside a lit frame, corners cut.
 void Sheet(cairo_t* cr) {
     draw::ChamferRect(cr, 2, 2, 196, 196, 12);

@@ -18,11 +18,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
 void Gradient(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);

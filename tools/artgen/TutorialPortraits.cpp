@@ -19,11 +19,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
 void VerticalGradient(cairo_t* cr, Colour top, Colour bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kHeight);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
@@ -299,6 +294,11 @@ void Shade(cairo_t* cr, Colour base, double cx, double cy, double radius, double
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
+}
+
+void Fill(cairo_t* cr, Colour c) {
+    SetColour(cr, c);
+    cairo_fill(cr);
 }
 
 void Stroke(cairo_t* cr, Colour c, double width) {

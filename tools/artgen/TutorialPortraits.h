@@ -42,5 +42,7 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Shade(cairo_t* cr, draw::Colour base, double cx, double cy, double radius, double light = 1.25,
            double dark = 0.45);
 void Stroke(cairo_t* cr, draw::Colour c, double width);
+// Fills the current path in one colour.
+void Fill(cairo_t* cr, draw::Colour c);
 
 } // namespace artgen::tutorial

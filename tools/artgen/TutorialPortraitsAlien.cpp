@@ -21,11 +21,6 @@ constexpr double Pi = 3.14159265358979323846;
 
 using Pt = std::array<double, 2>;
 
-void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
 void Polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
     cairo_new_path(cr);
     bool first = true;

@@ -18,11 +18,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
 Colour Greyed(uint32_t hair, double age) {
     return Mix(Hex(hair), Hex(0xb8b8bc), std::clamp((age - 0.45) * 1.6, 0.0, 0.85));
 }
