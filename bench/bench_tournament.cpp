@@ -9,6 +9,9 @@
 // frames per battle, the battles that reached the frame cap, every reported error and NaN, the balance
 // goals and the running time.
 // bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only CLASS] [--list 1]
+//                  [--battle CLASS1:CLASS2:open|planet:SEED --trace FRAMES]
+// --battle fights that one battle; --trace then prints every ship every FRAMES frames, to see why a
+// pairing drags on.
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
@@ -40,8 +43,10 @@ struct Options {
     int seeds = 5;
     int threads = 4;
     int32_t cap = 6000;
-    std::string only;  // only the pairings of this class
-    bool list = false; // every battle's outcome too
+    std::string only;   // only the pairings of this class
+    bool list = false;  // every battle's outcome too
+    std::string battle; // CLASS1:CLASS2:open|planet:SEED, only that battle
+    int32_t trace = 0;  // print the ships every this many frames
 };
 
 struct Offered {
@@ -190,6 +195,24 @@ std::string Ending(zt::TMelee& melee) {
     return text;
 }
 
+// One line a frame: every ship as side, position, heading in degrees, structure, crew, energy, pilot mode and
+// state.
+void Trace(zt::TMelee& melee, int32_t frame) {
+    std::string line = std::to_string(frame) + " zoom " + std::to_string(melee.Zoom);
+    for (int32_t i = 0; i < melee.Objects.Count(); ++i) {
+        const zt::TGameObject& o = melee.Objects[i];
+        if (o.Kind != zt::Kind::Ship || o.Destroyed) {
+            continue;
+        }
+        char ship[120];
+        std::snprintf(ship, sizeof ship, " | %d (%.0f,%.0f) h%.0f s%.1f c%.0f e%.0f m%d%s", o.Side, o.X, o.Y,
+                      o.Heading * zt::DegreesPerUnit, o.Structure, o.Crew, o.Energy, o.PilotMode,
+                      o.Cloaked ? " cloaked" : "");
+        line += ship;
+    }
+    std::puts(line.c_str());
+}
+
 Result Fight(const fs::path& folder, const Options& options, const Job& job) {
     zt::TBattleSetup setup;
     setup.GameDir = folder;
@@ -199,7 +222,11 @@ Result Fight(const fs::path& folder, const Options& options, const Job& job) {
     zt::TBattleRunner runner(setup);
     Result result;
     if (runner.Build()) {
+        int32_t frame = 0;
         while (runner.Step()) {
+            if (options.trace > 0 && ++frame % options.trace == 0) {
+                Trace(*runner.Melee(), frame);
+            }
             if (result.nan.empty()) {
                 result.nan = FindNaN(*runner.Melee());
             }
@@ -250,6 +277,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.list = value == "1";
         } else if (arg == "--only") {
             options.only = std::string(value);
+        } else if (arg == "--battle") {
+            options.battle = std::string(value);
+        } else if (arg == "--trace" && ParseInt(value, number) && number > 0) {
+            options.trace = number;
         } else {
             return false;
         }
@@ -301,7 +332,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs("usage: bench_tournament [--game DIR] [--seeds N] [--threads N] [--cap FRAMES] [--only "
-                   "CLASS] [--list 1]\n",
+                   "CLASS] [--list 1] [--battle CLASS1:CLASS2:open|planet:SEED --trace FRAMES]\n",
                    stderr);
         return 2;
     }
@@ -323,15 +354,26 @@ int main(int argc, char** argv) {
             }
             const bool bothCloak = offered[a].cloaks && offered[b].cloaks;
             for (int s = 1; s <= options.seeds; ++s) {
-                jobs.push_back({a, b, bothCloak, static_cast<uint64_t>(s)});
-                jobs.push_back({a, b, true, static_cast<uint64_t>(1000 + s)});
+                for (const Job& job : {Job{a, b, bothCloak, static_cast<uint64_t>(s)},
+                                       Job{a, b, true, static_cast<uint64_t>(1000 + s)}}) {
+                    const std::string name = offered[a].cls + ":" + offered[b].cls + ":" +
+                                             (job.planet ? "planet:" : "open:") + std::to_string(job.seed);
+                    if (options.battle.empty() || options.battle == name) {
+                        jobs.push_back(job);
+                    }
+                }
             }
         }
     }
 
+    if (jobs.empty()) {
+        std::fputs("no battle matches --only or --battle\n", stderr);
+        return 1;
+    }
     std::vector<Result> results(jobs.size());
     std::atomic<size_t> next{0};
-    const int threads = std::clamp(options.threads, 1, 4);
+    const int threads =
+        std::clamp(options.threads, 1, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     std::vector<fs::path> folders;
     for (int t = 0; t < threads; ++t) {
         folders.push_back(MakeFolder(options.game, t));
@@ -354,6 +396,12 @@ int main(int argc, char** argv) {
         fs::remove_all(folder);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (!options.battle.empty()) {
+        const Result& r = results.front();
+        std::printf("%s: winner %d after %d frames (%s)\n", options.battle.c_str(), r.winner, r.frames,
+                    r.ending.c_str());
+        return 0;
+    }
 
     std::printf("tournament: %zu offered classes, %zu ordered pairings, %zu battles (%d seeds in open space "
                 "and %d over a planet with asteroids; both cloaking: all over the planet), cap %d frames, "
@@ -373,7 +421,7 @@ int main(int argc, char** argv) {
     for (size_t p = 0; p < jobs.size(); p += perPairing) {
         int side1 = 0;
         int side2 = 0;
-        for (size_t j = p; j < p + perPairing; ++j) {
+        for (size_t j = p; j < std::min(p + perPairing, jobs.size()); ++j) {
             side1 += results[j].winner == 1 ? 1 : 0;
             side2 += results[j].winner == 2 ? 1 : 0;
         }
