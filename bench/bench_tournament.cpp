@@ -1,7 +1,7 @@
 // The all-pairs tournament: every ordered pair of two different offered classes (the base data's and
 // every installed add-on's) as computer-flown flagships, SEEDS battles in open space and SEEDS over a
 // planet with asteroids. Two classes that both cloak fight all their battles over the planet: in open
-// space two cloaked pilots never find each other. Battles run on up to four threads, each in a game
+// space two cloaked pilots never find each other. Battles run on up to --threads threads, each in a game
 // folder of its own (a battle writes "battle.kvl" and "outcome.kvl" there).
 //
 // It prints the win table (row's wins against the column, both orders together), each class's share of
