@@ -14,8 +14,7 @@ namespace {
 using draw::Colour;
 using draw::Hex;
 using draw::Mix;
-
-constexpr double Pi = 3.14159265358979323846;
+using draw::Pi;
 
 struct Palette {
     uint32_t hot, mid, cool, smoke;

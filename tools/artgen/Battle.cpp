@@ -3,7 +3,7 @@
 // projectile pictures are registered from here too (Animations.cpp, Projectiles.cpp).
 #include "BattleArt.h"
 #include "BattleBuiltin.h"
-#include "ShipsKit.h"
+#include "Draw.h"
 #include "VolleyArt.h"
 
 #include <cmath>
@@ -14,7 +14,6 @@ namespace artgen {
 namespace {
 
 using namespace draw;
-using ships::Pi;
 
 const std::string List = "dximagelistm";
 

@@ -11,7 +11,6 @@ namespace artgen {
 namespace {
 
 using namespace draw;
-constexpr double Pi = 3.14159265358979323846;
 
 void Add(Registry& reg, const std::string& name, int w, int h, Key key, DrawFn fn) {
     reg.AddPicture(BuiltinPath("dximagelistmg", name), w, h, key, std::move(fn));

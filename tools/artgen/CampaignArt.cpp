@@ -21,7 +21,6 @@ namespace {
 using namespace draw;
 
 constexpr int kSocketMargin = 2;
-constexpr double Pi = 3.14159265358979323846;
 
 bool Touch(Box a, Box b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();

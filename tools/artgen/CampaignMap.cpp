@@ -9,7 +9,6 @@ namespace artgen::campaign {
 namespace {
 
 using namespace draw;
-constexpr double Pi = 3.14159265358979323846;
 
 // One deep field for every campaign: faint nebulae of several hues, dust lanes and stars, dark enough
 // that the courses (34, 34, 34) and the labels show on it. Never pure red: red is its key colour.

@@ -11,7 +11,6 @@ namespace artgen::campaign {
 namespace {
 
 using namespace draw;
-constexpr double Pi = 3.14159265358979323846;
 
 // Planet and fleet lists (views 3 and 4): three rows of three entries, 175 pixels apart across and 90
 // down; each entry a picture on the left and its texts on the right.

@@ -5,10 +5,6 @@
 
 namespace artgen::draw {
 
-namespace {
-constexpr double Pi = 3.14159265358979323846;
-}
-
 Colour Hex(uint32_t rgb, double alpha) {
     return Colour{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }

@@ -7,6 +7,8 @@
 
 namespace artgen::draw {
 
+inline constexpr double Pi = 3.14159265358979323846;
+
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
 };

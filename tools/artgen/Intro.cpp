@@ -9,7 +9,6 @@ namespace artgen {
 namespace {
 
 using namespace draw;
-constexpr double Pi = 3.14159265358979323846;
 
 void MakerLogo(cairo_t* cr, PictureContext& c) {
     const double cx = c.width / 2.0;

@@ -5,9 +5,6 @@
 namespace artgen::scenery {
 
 using namespace draw;
-namespace {
-constexpr double Pi = 3.14159265358979323846;
-}
 
 void PlanetLimb(cairo_t* cr, Rng& rng, double cx, double cy, double r, Colour land, Colour air) {
     cairo_save(cr);

@@ -6,7 +6,7 @@
 #include "TutorialEconomyArt.h"
 #include "VolleyArt.h"
 
-#include <string>
+#include <string_view>
 
 namespace artgen {
 namespace {
@@ -17,15 +17,7 @@ using draw::Mix;
 using draw::Scale;
 using draw::SetColour;
 
-using ShipDraw = void (*)(cairo_t*, PictureContext&, bool firing);
-
 // --- Terran Frontier Guard: wedges, steel blue-grey, orange markings -------------------------------
-
-const Colour GuardHull = Hex(0x7b8ca3);
-const Colour GuardDark = Hex(0x4a5566);
-const Colour GuardMark = Hex(0xff8a2a);
-const Colour GuardGlass = Hex(0x3fb8ff);
-const Colour GuardFlame = Hex(0xffa640);
 
 void DrawLancer(cairo_t* cr, PictureContext& ctx, bool firing) {
     DesignSpace(cr, ctx);
@@ -102,11 +94,6 @@ void DrawWasp(cairo_t* cr, PictureContext& ctx, bool) {
 }
 
 // --- Sentinel Exploration Service: smooth pearl hulls, teal trim, gold glass -----------------------
-
-const Colour ServiceHull = Hex(0xdde5ec);
-const Colour ServiceTrim = Hex(0x22b8ac);
-const Colour ServiceGlass = Hex(0xe8b440);
-const Colour ServiceFlame = Hex(0x60e8ff);
 
 void PathfinderOutline(cairo_t* cr) {
     cairo_new_path(cr);
@@ -202,11 +189,6 @@ void DrawBastion(cairo_t* cr, PictureContext& ctx, bool) {
 }
 
 // --- Vorrakai Brood: living tissue, green with violet veins, yellow eyes ---------------------------
-
-const Colour BroodSkin = Hex(0x4f8c38);
-const Colour BroodDark = Hex(0x2d5224);
-const Colour BroodVein = Hex(0xa040c0);
-const Colour BroodEye = Hex(0xf0e040);
 
 void Veins(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int count) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -338,23 +320,9 @@ void DrawMaw(cairo_t* cr, PictureContext& ctx, bool) {
 
 // --- Kethari Lattice: cut crystal, cyan and violet facets, white edges -----------------------------
 
-const Colour CrystalA = Hex(0x5fd0f0);
-const Colour CrystalB = Hex(0x9468f0);
-
-// One crystal: a polygon split along its axis into a lit and a shaded facet.
-void Facet(cairo_t* cr, Pt tip, Pt left, Pt tail, Pt right, Colour c) {
-    Poly(cr, {tip, right, tail});
-    cairo_set_source_rgb(cr, std::min(1.0, c.r * 1.25 + 0.1), std::min(1.0, c.g * 1.25 + 0.1),
-                         std::min(1.0, c.b * 1.25 + 0.1));
-    cairo_fill(cr);
-    Poly(cr, {tip, left, tail});
-    cairo_set_source_rgb(cr, c.r * 0.6, c.g * 0.6, c.b * 0.7);
-    cairo_fill(cr);
-    Poly(cr, {tip, right, tail, left});
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_source_rgba(cr, 0.92, 0.98, 1, 0.95);
-    cairo_stroke(cr);
+// A crystal facet with a bright ridge along its axis.
+void RidgedFacet(cairo_t* cr, Pt tip, Pt left, Pt tail, Pt right, Colour c) {
+    Facet(cr, tip, left, tail, right, c);
     cairo_move_to(cr, tip.first, tip.second);
     cairo_line_to(cr, tail.first, tail.second);
     cairo_set_line_width(cr, 1.2);
@@ -364,11 +332,11 @@ void Facet(cairo_t* cr, Pt tip, Pt left, Pt tail, Pt right, Colour c) {
 
 void DrawShard(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
-    Facet(cr, {50, -40}, {34, 20}, {56, 70}, {70, 30}, CrystalB);
-    Facet(cr, {-50, -40}, {-70, 30}, {-56, 70}, {-34, 20}, CrystalB);
-    Facet(cr, {30, 10}, {14, 50}, {34, 92}, {46, 50}, CrystalA);
-    Facet(cr, {-30, 10}, {-46, 50}, {-34, 92}, {-14, 50}, CrystalA);
-    Facet(cr, {0, -98}, {-22, -10}, {0, 96}, {22, -10}, CrystalA);
+    RidgedFacet(cr, {50, -40}, {34, 20}, {56, 70}, {70, 30}, CrystalB);
+    RidgedFacet(cr, {-50, -40}, {-70, 30}, {-56, 70}, {-34, 20}, CrystalB);
+    RidgedFacet(cr, {30, 10}, {14, 50}, {34, 92}, {46, 50}, CrystalA);
+    RidgedFacet(cr, {-30, 10}, {-46, 50}, {-34, 92}, {-14, 50}, CrystalA);
+    RidgedFacet(cr, {0, -98}, {-22, -10}, {0, 96}, {22, -10}, CrystalA);
     Light(cr, 0, -20, 6, Hex(0xd0f4ff));
     Light(cr, 0, 88, 5, Hex(0xb080ff));
 }
@@ -378,7 +346,7 @@ void DrawPrism(cairo_t* cr, PictureContext& ctx, bool firing) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * Pi / 3 - Pi / 2;
         auto at = [a](double r, double da) { return Pt{std::cos(a + da) * r, std::sin(a + da) * r}; };
-        Facet(cr, at(96, 0), at(48, -0.32), at(36, 0), at(48, 0.32), i % 2 == 0 ? CrystalA : CrystalB);
+        RidgedFacet(cr, at(96, 0), at(48, -0.32), at(36, 0), at(48, 0.32), i % 2 == 0 ? CrystalA : CrystalB);
     }
     std::vector<Pt> hex;
     for (int i = 0; i < 6; ++i) {
@@ -405,11 +373,6 @@ void DrawPrism(cairo_t* cr, PictureContext& ctx, bool firing) {
 
 // --- Drennic Combine: riveted boxes, rust and ochre, hazard stripes --------------------------------
 
-const Colour RustHull = Hex(0xa06a3c);
-const Colour RustDark = Hex(0x5e4030);
-const Colour Hazard = Hex(0xf0c020);
-const Colour RustFlame = Hex(0xff7020);
-
 void Stripes(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -432,20 +395,6 @@ void Stripes(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void Rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-    for (int i = 0; i < n; ++i) {
-        const double t = n == 1 ? 0.5 : static_cast<double>(i) / (n - 1);
-        cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.6, 0, 2 * Pi);
-    }
-    cairo_set_source_rgba(cr, 0.95, 0.8, 0.6, 0.8);
-    cairo_fill(cr);
-}
-
-void Box(cairo_t* cr, double x, double y, double w, double h, Colour c) {
-    cairo_rectangle(cr, x, y, w, h);
-    LitFill(cr, c, w / 2, 2, y, y + h);
-}
-
 void DrawRam(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     // Side clamps.
@@ -454,7 +403,7 @@ void DrawRam(cairo_t* cr, PictureContext& ctx, bool) {
         LitFill(cr, RustDark, 80);
         Rivets(cr, side * 70.0, -4, side * 70.0, 36, 5);
     }
-    Box(cr, -40, -50, 80, 120, RustHull);
+    Slab(cr, -40, -50, 80, 120, RustHull);
     Rivets(cr, -32, -42, 32, -42, 7);
     Rivets(cr, -32, 60, 32, 60, 7);
     cairo_rectangle(cr, -24, -20, 48, 50);
@@ -486,7 +435,7 @@ void DrawForge(cairo_t* cr, PictureContext& ctx, bool firing) {
             cairo_set_source_rgb(cr, 0.55, 0.48, 0.4);
             cairo_fill(cr);
         }
-        Box(cr, side > 0 ? 56 : -80, -50, 24, 100, Scale(RustHull, 0.8));
+        Slab(cr, side > 0 ? 56 : -80, -50, 24, 100, Scale(RustHull, 0.8));
         for (int i = 0; i < 4; ++i) {
             cairo_rectangle(cr, side * 68.0 - 3, -34 + i * 20, 6, 8);
         }
@@ -495,9 +444,9 @@ void DrawForge(cairo_t* cr, PictureContext& ctx, bool firing) {
         Rivets(cr, side * 62.0, -44, side * 62.0, 44, 8);
         Stripes(cr, side > 0 ? 56 : -80, 52, 24, 7);
     }
-    Box(cr, -28, -78, 56, 168, RustHull);
-    Box(cr, -20, -30, 40, 40, Scale(RustHull, 1.15));
-    Box(cr, -16, 20, 32, 30, Scale(RustHull, 0.9));
+    Slab(cr, -28, -78, 56, 168, RustHull);
+    Slab(cr, -20, -30, 40, 40, Scale(RustHull, 1.15));
+    Slab(cr, -16, 20, 32, 30, Scale(RustHull, 0.9));
     Rivets(cr, -22, -70, -22, 80, 12);
     Rivets(cr, 22, -70, 22, 80, 12);
     // Mass driver down the spine.
@@ -527,14 +476,6 @@ void DrawForge(cairo_t* cr, PictureContext& ctx, bool firing) {
 }
 
 // --- Aurex Collective: black rings, gunmetal, red light --------------------------------------------
-
-const Colour AurexHull = Hex(0x474a55);
-const Colour AurexRed = Hex(0xff2a26);
-
-void Circuit(cairo_t* cr, std::initializer_list<Pt> pts, bool bright) {
-    Highlight(cr, pts, bright ? Hex(0xff6050) : Colour{AurexRed.r, AurexRed.g, AurexRed.b, 0.9},
-              bright ? 3 : 2);
-}
 
 void DrawNode(cairo_t* cr, PictureContext& ctx, bool firing) {
     DesignSpace(cr, ctx);
@@ -682,21 +623,6 @@ void DrawTender(cairo_t* cr, PictureContext& ctx, bool) {
     Light(cr, 0, 86, 9, Hex(0xffb040));
 }
 
-// A gun's flash on the firing picture, in design units.
-struct Muzzle {
-    double x, y, r;
-    uint32_t colour;
-};
-
-struct ShipArt {
-    const char* file; // under ships/, without extension
-    int width;
-    int height;
-    ShipDraw draw;
-    // Flashes added to the firing picture; classes whose drawing shows its own firing look have none.
-    Muzzle muzzles[3];
-};
-
 // Sizes are three times the size shown at the far zoom. Every class has a firing picture, so any of its
 // weapons may show one.
 constexpr ShipArt Ships[] = {
@@ -731,18 +657,7 @@ constexpr ShipArt Ships[] = {
 
 void RegisterShips(Registry& reg) {
     for (const ShipArt& ship : Ships) {
-        const ShipDraw fn = ship.draw;
-        reg.AddPicture(std::string("ships/") + ship.file + ".img", ship.width, ship.height, Key::Black,
-                       [fn](cairo_t* cr, PictureContext& ctx) { fn(cr, ctx, false); });
-        reg.AddPicture(std::string("ships/") + ship.file + "_fr.img", ship.width, ship.height, Key::Black,
-                       [ship](cairo_t* cr, PictureContext& ctx) {
-                           ship.draw(cr, ctx, true); // leaves the design space set up
-                           for (const Muzzle& m : ship.muzzles) {
-                               if (m.r > 0) {
-                                   Flash(cr, m.x, m.y, m.r * 1.6, Hex(m.colour));
-                               }
-                           }
-                       });
+        AddShipPictures(reg, ship);
     }
     RegisterGunboatShips(reg);
 }

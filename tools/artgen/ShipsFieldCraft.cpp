@@ -5,8 +5,6 @@
 #include "BattleArt.h"
 #include "ShipsKit.h"
 
-#include <string>
-
 namespace artgen {
 namespace {
 
@@ -15,18 +13,6 @@ using draw::Hex;
 using draw::Mix;
 using draw::Scale;
 using draw::SetColour;
-
-using ShipDraw = void (*)(cairo_t*, PictureContext&, bool firing);
-
-// The races' palettes, as their other ships wear them.
-const Colour ServiceHull = Hex(0xdde5ec);
-const Colour ServiceTrim = Hex(0x22b8ac);
-const Colour ServiceGlass = Hex(0xe8b440);
-const Colour ServiceFlame = Hex(0x60e8ff);
-const Colour CrystalA = Hex(0x5fd0f0);
-const Colour CrystalB = Hex(0x9468f0);
-const Colour AurexHull = Hex(0x474a55);
-const Colour AurexRed = Hex(0xff2a26);
 
 // --- Sentinel Exploration Service ------------------------------------------------------------------
 
@@ -113,22 +99,6 @@ void DrawLifeline(cairo_t* cr, PictureContext& ctx, bool firing) {
 
 // --- Kethari Lattice -------------------------------------------------------------------------------
 
-// One crystal split along its axis into a lit and a shaded facet, with white edges.
-void Facet(cairo_t* cr, Pt tip, Pt left, Pt tail, Pt right, Colour c) {
-    Poly(cr, {tip, right, tail});
-    cairo_set_source_rgb(cr, std::min(1.0, c.r * 1.25 + 0.1), std::min(1.0, c.g * 1.25 + 0.1),
-                         std::min(1.0, c.b * 1.25 + 0.1));
-    cairo_fill(cr);
-    Poly(cr, {tip, left, tail});
-    cairo_set_source_rgb(cr, c.r * 0.6, c.g * 0.6, c.b * 0.7);
-    cairo_fill(cr);
-    Poly(cr, {tip, right, tail, left});
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_source_rgba(cr, 0.92, 0.98, 1, 0.95);
-    cairo_stroke(cr);
-}
-
 // A tall spire ringed by three coil crystals round a glowing orb.
 void DrawSpire(cairo_t* cr, PictureContext& ctx, bool firing) {
     DesignSpace(cr, ctx);
@@ -185,11 +155,6 @@ void DrawLancet(cairo_t* cr, PictureContext& ctx, bool firing) {
 }
 
 // --- Aurex Collective ------------------------------------------------------------------------------
-
-void Circuit(cairo_t* cr, std::initializer_list<Pt> pts, bool bright) {
-    Highlight(cr, pts, bright ? Hex(0xff6050) : Colour{AurexRed.r, AurexRed.g, AurexRed.b, 0.9},
-              bright ? 3 : 2);
-}
 
 // A dart round a burning core ring, two spike barrels ahead.
 void DrawPyre(cairo_t* cr, PictureContext& ctx, bool firing) {
@@ -264,20 +229,7 @@ void DrawReclaimer(cairo_t* cr, PictureContext& ctx, bool firing) {
     Light(cr, 0, 20, 6, AurexRed);
 }
 
-struct Muzzle {
-    double x, y, r;
-    uint32_t colour;
-};
-
-struct CraftArt {
-    const char* file; // under ships/, without extension
-    int width;
-    int height;
-    ShipDraw draw;
-    Muzzle muzzles[2]; // flashes added to the firing picture
-};
-
-constexpr CraftArt Craft[] = {
+constexpr ShipArt Craft[] = {
     {"ses_aegis", 84, 102, DrawAegis, {}},
     {"ses_lifeline", 96, 114, DrawLifeline, {}},
     {"kth_spire", 90, 108, DrawSpire, {{0, -94, 7, 0xe0c0ff}}},
@@ -290,19 +242,8 @@ constexpr CraftArt Craft[] = {
 } // namespace
 
 void RegisterFieldCraft(Registry& reg) {
-    for (const CraftArt& ship : Craft) {
-        const ShipDraw fn = ship.draw;
-        reg.AddPicture(std::string("ships/") + ship.file + ".img", ship.width, ship.height, Key::Black,
-                       [fn](cairo_t* cr, PictureContext& ctx) { fn(cr, ctx, false); });
-        reg.AddPicture(std::string("ships/") + ship.file + "_fr.img", ship.width, ship.height, Key::Black,
-                       [ship](cairo_t* cr, PictureContext& ctx) {
-                           ship.draw(cr, ctx, true); // leaves the design space set up
-                           for (const Muzzle& m : ship.muzzles) {
-                               if (m.r > 0) {
-                                   Flash(cr, m.x, m.y, m.r * 1.6, Hex(m.colour));
-                               }
-                           }
-                       });
+    for (const ShipArt& ship : Craft) {
+        AddShipPictures(reg, ship);
     }
 }
 

@@ -5,8 +5,6 @@
 #include "ShipsKit.h"
 #include "VolleyArt.h"
 
-#include <string>
-
 namespace artgen {
 namespace {
 
@@ -17,14 +15,8 @@ using draw::SetColour;
 
 // --- Terran Frontier Guard ------------------------------------------------------------------------
 
-const Colour GuardHull = Hex(0x7b8ca3);
-const Colour GuardDark = Hex(0x4a5566);
-const Colour GuardMark = Hex(0xff8a2a);
-const Colour GuardGlass = Hex(0x3fb8ff);
-const Colour GuardFlame = Hex(0xffa640);
-
 // Three prongs: the cannon at the tips of the outer two, the flare racks at the tail.
-void DrawTrident(cairo_t* cr, PictureContext& ctx) {
+void DrawTrident(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     // Cross beam joining the prongs.
     MirrorPoly(cr, {{0, -10}, {62, -2}, {70, 30}, {0, 38}});
@@ -57,7 +49,7 @@ void DrawTrident(cairo_t* cr, PictureContext& ctx) {
 }
 
 // A broad delta with the bomb bay on its belly and the dart rail on its spine.
-void DrawHarrier(cairo_t* cr, PictureContext& ctx) {
+void DrawHarrier(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     MirrorPoly(cr, {{0, -70}, {30, -40}, {84, 52}, {80, 66}, {40, 60}, {22, 84}, {0, 80}});
     LitFill(cr, GuardDark, 86);
@@ -80,17 +72,12 @@ void DrawHarrier(cairo_t* cr, PictureContext& ctx) {
 
 // --- Vorrakai Brood -------------------------------------------------------------------------------
 
-const Colour BroodSkin = Hex(0x4f8c38);
-const Colour BroodDark = Hex(0x2d5224);
-const Colour BroodVein = Hex(0xa040c0);
-const Colour BroodEye = Hex(0xf0e040);
-
 void Vein(cairo_t* cr, std::initializer_list<Pt> pts) {
     Highlight(cr, pts, Colour{BroodVein.r, BroodVein.g, BroodVein.b, 0.8}, 2.2);
 }
 
 // A flat ray with three spine mouths: two at the wing tips, one at the head.
-void DrawLeech(cairo_t* cr, PictureContext& ctx) {
+void DrawLeech(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -80);
@@ -127,7 +114,7 @@ void DrawLeech(cairo_t* cr, PictureContext& ctx) {
 }
 
 // A swollen pod studded with spore sacs, each a sporeling waiting to burst out.
-void DrawSporePod(cairo_t* cr, PictureContext& ctx) {
+void DrawSporePod(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     // Feeding tendrils at the front.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -163,7 +150,7 @@ void DrawSporePod(cairo_t* cr, PictureContext& ctx) {
 }
 
 // The drone: one spore sac with a sting and two stubby fins.
-void DrawSporeling(cairo_t* cr, PictureContext& ctx) {
+void DrawSporeling(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     for (int side : {-1, 1}) {
         Oval(cr, side * 46.0, 30, 34, 22);
@@ -180,20 +167,6 @@ void DrawSporeling(cairo_t* cr, PictureContext& ctx) {
 
 // --- Drennic Combine ------------------------------------------------------------------------------
 
-const Colour RustHull = Hex(0xa06a3c);
-const Colour RustDark = Hex(0x5e4030);
-const Colour Hazard = Hex(0xf0c020);
-const Colour RustFlame = Hex(0xff7020);
-
-void Riveted(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-    for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / (n - 1);
-        cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.8, 0, 2 * Pi);
-    }
-    cairo_set_source_rgba(cr, 0.95, 0.8, 0.6, 0.8);
-    cairo_fill(cr);
-}
-
 void HazardBand(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -208,11 +181,6 @@ void HazardBand(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-void Slab(cairo_t* cr, double x, double y, double w, double h, Colour c) {
-    cairo_rectangle(cr, x, y, w, h);
-    LitFill(cr, c, w / 2, 2, y, y + h);
-}
-
 // A turret on its ring, the barrels pointing to the given side (+1 starboard, -1 port).
 void Turret(cairo_t* cr, double x, double y, double side) {
     Oval(cr, x, y, 17, 17);
@@ -225,7 +193,7 @@ void Turret(cairo_t* cr, double x, double y, double side) {
 }
 
 // A flat ore barge with a heavy battery on its starboard rail and a mine chute astern.
-void DrawBarge(cairo_t* cr, PictureContext& ctx) {
+void DrawBarge(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     Slab(cr, -84, -60, 150, 130, RustHull);
     Slab(cr, -70, -90, 100, 34, RustDark);
@@ -235,8 +203,8 @@ void DrawBarge(cairo_t* cr, PictureContext& ctx) {
         cairo_set_source_rgb(cr, 0.3, 0.21, 0.15);
         cairo_fill(cr);
     }
-    Riveted(cr, -78, -54, 60, -54, 12);
-    Riveted(cr, -78, 52, 60, 52, 12);
+    Rivets(cr, -78, -54, 60, -54, 12, 1.8);
+    Rivets(cr, -78, 52, 60, 52, 12, 1.8);
     // The starboard sponson.
     Slab(cr, 66, -40, 26, 70, Scale(RustHull, 0.8));
     Turret(cr, 78, -6, 1);
@@ -252,12 +220,12 @@ void DrawBarge(cairo_t* cr, PictureContext& ctx) {
 }
 
 // A long tug with a graviton coil amidships, a port battery and the mine rack at the stern.
-void DrawHauler(cairo_t* cr, PictureContext& ctx) {
+void DrawHauler(cairo_t* cr, PictureContext& ctx, bool) {
     DesignSpace(cr, ctx);
     Slab(cr, -30, -96, 60, 186, RustHull);
     Slab(cr, -18, -96, 36, 30, Scale(RustHull, 1.15));
-    Riveted(cr, -24, -60, -24, 80, 10);
-    Riveted(cr, 24, -60, 24, 80, 10);
+    Rivets(cr, -24, -60, -24, 80, 10, 1.8);
+    Rivets(cr, 24, -60, 24, 80, 10, 1.8);
     // The coil: copper windings round the hull with a blue glow.
     for (int i = 0; i < 6; ++i) {
         cairo_rectangle(cr, -40, -26 + i * 9, 80, 5);
@@ -279,21 +247,8 @@ void DrawHauler(cairo_t* cr, PictureContext& ctx) {
     Engine(cr, 16, 90, 12, RustFlame);
 }
 
-struct Flare {
-    double x, y, r;
-    uint32_t colour;
-};
-
-struct GunboatArt {
-    const char* file; // under ships/, without extension
-    int width;
-    int height;
-    void (*draw)(cairo_t*, PictureContext&);
-    Flare flashes[3]; // on the firing picture, in design units
-};
-
 // Salvo and needle ships are at least 54 wide, so the side muzzles leave from the hull's edges.
-constexpr GunboatArt Gunboats[] = {
+constexpr ShipArt Gunboats[] = {
     {"tfg_trident", 84, 93, DrawTrident, {{-60, -96, 10, 0xffc040}, {60, -96, 10, 0xffc040}}},
     {"tfg_harrier", 72, 84, DrawHarrier, {{0, -96, 9, 0x80c0ff}, {0, 18, 10, 0x80ffff}}},
     {"vrk_leech", 78, 81, DrawLeech, {{0, -76, 8, 0xc0ff50}, {-80, -6, 7, 0xc0ff50}, {80, -6, 7, 0xc0ff50}}},
@@ -306,19 +261,8 @@ constexpr GunboatArt Gunboats[] = {
 } // namespace
 
 void RegisterGunboatShips(Registry& reg) {
-    for (const GunboatArt& ship : Gunboats) {
-        const auto fn = ship.draw;
-        reg.AddPicture(std::string("ships/") + ship.file + ".img", ship.width, ship.height, Key::Black,
-                       [fn](cairo_t* cr, PictureContext& ctx) { fn(cr, ctx); });
-        reg.AddPicture(std::string("ships/") + ship.file + "_fr.img", ship.width, ship.height, Key::Black,
-                       [ship](cairo_t* cr, PictureContext& ctx) {
-                           ship.draw(cr, ctx); // leaves the design space set up
-                           for (const Flare& f : ship.flashes) {
-                               if (f.r > 0) {
-                                   Flash(cr, f.x, f.y, f.r * 1.6, Hex(f.colour));
-                               }
-                           }
-                       });
+    for (const ShipArt& ship : Gunboats) {
+        AddShipPictures(reg, ship);
     }
 }
 

@@ -1,4 +1,5 @@
-// Small drawing kit for top-down hulls: mirrored outlines, lit fills, panel lines, cockpits, engines.
+// Small drawing kit for top-down hulls: mirrored outlines, lit fills, panel lines, cockpits, engines,
+// the races' palettes, and the table row every ship file registers its classes' pictures from.
 // Shapes are given in design units: the hull spans 200 units of the picture's height (the picture itself
 // a little more, see DesignMargin) with the origin at its centre, nose up (negative y).
 #pragma once
@@ -7,6 +8,7 @@
 #include "Draw.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -14,9 +16,37 @@
 namespace artgen::ships {
 
 using draw::Colour;
+using draw::Pi;
 using Pt = std::pair<double, double>;
 
-inline constexpr double Pi = 3.14159265358979323846;
+// The races' palettes, shared by every file that draws their ships.
+// Terran Frontier Guard.
+inline const Colour GuardHull = draw::Hex(0x7b8ca3);
+inline const Colour GuardDark = draw::Hex(0x4a5566);
+inline const Colour GuardMark = draw::Hex(0xff8a2a);
+inline const Colour GuardGlass = draw::Hex(0x3fb8ff);
+inline const Colour GuardFlame = draw::Hex(0xffa640);
+// Sentinel Exploration Service.
+inline const Colour ServiceHull = draw::Hex(0xdde5ec);
+inline const Colour ServiceTrim = draw::Hex(0x22b8ac);
+inline const Colour ServiceGlass = draw::Hex(0xe8b440);
+inline const Colour ServiceFlame = draw::Hex(0x60e8ff);
+// Vorrakai Brood.
+inline const Colour BroodSkin = draw::Hex(0x4f8c38);
+inline const Colour BroodDark = draw::Hex(0x2d5224);
+inline const Colour BroodVein = draw::Hex(0xa040c0);
+inline const Colour BroodEye = draw::Hex(0xf0e040);
+// Kethari Lattice.
+inline const Colour CrystalA = draw::Hex(0x5fd0f0);
+inline const Colour CrystalB = draw::Hex(0x9468f0);
+// Drennic Combine.
+inline const Colour RustHull = draw::Hex(0xa06a3c);
+inline const Colour RustDark = draw::Hex(0x5e4030);
+inline const Colour Hazard = draw::Hex(0xf0c020);
+inline const Colour RustFlame = draw::Hex(0xff7020);
+// Aurex Collective.
+inline const Colour AurexHull = draw::Hex(0x474a55);
+inline const Colour AurexRed = draw::Hex(0xff2a26);
 
 // Design units reach a little past the 200 of the picture's height: engine glows, edge strokes and the
 // firing picture's flashes drawn out to the rim stay whole instead of ending in a straight cut.
@@ -201,5 +231,38 @@ inline void Oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
     cairo_restore(cr);
 }
+
+// One crystal split along its axis into a lit and a shaded facet, with white edges.
+void Facet(cairo_t* cr, Pt tip, Pt left, Pt tail, Pt right, Colour c);
+
+// The Aurex's red circuit lines; bright while the ship fires.
+void Circuit(cairo_t* cr, std::initializer_list<Pt> pts, bool bright);
+
+// A row of n rivets from (x0, y0) to (x1, y1).
+void Rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n, double radius = 1.6);
+
+// A lit rectangular plate.
+void Slab(cairo_t* cr, double x, double y, double w, double h, Colour c);
+
+// Draws a ship class in design units (and leaves them set up); `firing` lights its guns.
+using ShipDraw = void (*)(cairo_t*, PictureContext&, bool firing);
+
+// A gun's flash on the firing picture, in design units.
+struct Muzzle {
+    double x, y, r;
+    uint32_t colour;
+};
+
+struct ShipArt {
+    const char* file; // under ships/, without extension
+    int width;
+    int height;
+    ShipDraw draw;
+    // Flashes added to the firing picture; classes whose drawing shows its own firing look have none.
+    Muzzle muzzles[3];
+};
+
+// Registers the class's picture "ships/<file>.img" and its firing picture "ships/<file>_fr.img".
+void AddShipPictures(Registry& reg, const ShipArt& ship);
 
 } // namespace artgen::ships

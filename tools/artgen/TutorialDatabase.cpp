@@ -14,10 +14,9 @@ namespace {
 using draw::Colour;
 using draw::Hex;
 using draw::Mix;
+using draw::Pi;
 using draw::Scale;
 using draw::SetColour;
-
-constexpr double Pi = 3.14159265358979323846;
 
 // A chart sheet: a dark navy field with a fine grid inside a lit frame, corners cut.
 void Sheet(cairo_t* cr) {

@@ -12,10 +12,10 @@ namespace {
 
 using draw::Colour;
 using draw::Hex;
+using draw::Pi;
 using draw::SetColour;
 using planets::Surface;
 
-constexpr double Pi = 3.14159265358979323846;
 const Colour ServiceFlame = Hex(0x60e8ff);
 
 // A holographic chart over the edge of a console: stars, lanes and a course.

@@ -12,12 +12,11 @@ namespace artgen::tutorial {
 using draw::Colour;
 using draw::Hex;
 using draw::Mix;
+using draw::Pi;
 using draw::Scale;
 using draw::SetColour;
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 using Pt = std::array<double, 2>;
 

@@ -11,12 +11,11 @@ namespace artgen::tutorial {
 using draw::Colour;
 using draw::Hex;
 using draw::Mix;
+using draw::Pi;
 using draw::Scale;
 using draw::SetColour;
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 Colour Greyed(uint32_t hair, double age) {
     return Mix(Hex(hair), Hex(0xb8b8bc), std::clamp((age - 0.45) * 1.6, 0.0, 0.85));

@@ -9,11 +9,8 @@ namespace artgen::tutorial {
 
 using draw::Colour;
 using draw::Hex;
+using draw::Pi;
 using draw::SetColour;
-
-namespace {
-constexpr double Pi = 3.14159265358979323846;
-}
 
 void Ship(cairo_t* cr, Rng& rng, std::string_view file, double x, double y, double length, double heading) {
     const int side = std::max(8, static_cast<int>(length));

@@ -17,9 +17,9 @@ namespace {
 
 using draw::Colour;
 using draw::Hex;
+using draw::Pi;
 using draw::SetColour;
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Width = 300, Height = 170;
 // The hull's box: its length along x, centred here.
 constexpr double ShipX = 96, ShipY = 76, ShipLength = 132;
