@@ -3,6 +3,7 @@
 #include "tests/campaign/EconomyFixture.h"
 
 #include <functional>
+#include <utility>
 
 namespace zt::test {
 namespace {
@@ -22,15 +23,32 @@ struct Terms {
     int buyFuel = 0, sellFuel = 0, sellCrew = 0, buyShipVal = 0;
 };
 
+using Operation = std::function<void(TGameMain&)>;
+
 struct TradeCase {
     std::string name;
     Terms terms;
     Holdings before;
     std::vector<Group> groups;
-    std::function<void(TGameMain&)> op;
+    Operation op;
     Holdings after;
     std::vector<Group> groupsAfter;
 };
+
+// The operation on the partner's terms and the fleet before, and what the fleet holds after.
+TradeCase Case(std::string name, Terms terms, Holdings before, std::vector<Group> groups, Operation op,
+               Holdings after, std::vector<Group> groupsAfter) {
+    return {std::move(name), terms, before, std::move(groups), std::move(op), after, std::move(groupsAfter)};
+}
+
+// A case whose operation must leave the fleet as it found it.
+TradeCase Unchanged(std::string name, Terms terms, Holdings before, std::vector<Group> groups, Operation op) {
+    return {std::move(name), terms, before, groups, std::move(op), before, groups};
+}
+
+Holdings HoldingsOf(const TFleet& fleet) {
+    return {fleet.RU, fleet.Fuel, fleet.MaxFuel, fleet.Crew};
+}
 
 std::vector<Group> Groups(const TFleet& fleet) {
     std::vector<Group> groups;
@@ -55,10 +73,13 @@ const auto kScrapShip = [](TGameMain& g) { g.ScrapShip(); };
 const auto kHireCrew = [](TGameMain& g) { g.HireCrew(); };
 const auto kBuyShip = [](TGameMain& g) { g.BuyShip(); };
 const auto kBuildShip = [](TGameMain& g) { g.BuildShip(); };
-std::function<void(TGameMain&)> Hull(uint8_t op) {
+
+// The four ways a transfer moves hull points or crew between the cursor's group and the fleet's pool.
+enum Transfer : uint8_t { kOneIn = 0, kOneBack = 1, kFill = 2, kAllButOne = 3 };
+Operation Hull(Transfer op) {
     return [op](TGameMain& g) { g.TransferHull(op); };
 }
-std::function<void(TGameMain&)> Crew(uint8_t op) {
+Operation Crew(Transfer op) {
     return [op](TGameMain& g) { g.TransferCrew(op); };
 }
 
@@ -73,195 +94,113 @@ Group With(Group g, int hull, int crew) {
 
 const std::vector<TradeCase> kCases = {
     // Fuel: 30 units at 30 per 100 cost 9; with 5 RU, rounded 5 / 0.3 = 17 units.
-    {"buy fuel", {0, 30, 0, 0}, {100, 20, 50, 0}, {kScout}, kBuyFuel, {91, 50, 50, 0}, {kScout}},
-    {"buy fuel short of RU", {0, 30, 0, 0}, {5, 20, 50, 0}, {kScout}, kBuyFuel, {0, 37, 50, 0}, {kScout}},
-    {"buy fuel into a full tank",
-     {0, 30, 0, 0},
-     {5, 50, 50, 0},
-     {kScout},
-     kBuyFuel,
-     {5, 50, 50, 0},
-     {kScout}},
-    {"buy fuel priced 0", {0, 0, 0, 0}, {100, 20, 50, 0}, {kScout}, kBuyFuel, {100, 20, 50, 0}, {kScout}},
-    {"buy fuel without RU", {0, 30, 0, 0}, {0, 20, 50, 0}, {kScout}, kBuyFuel, {0, 20, 50, 0}, {kScout}},
-    {"buy fuel in debt", {0, 30, 0, 0}, {-10, 20, 50, 0}, {kScout}, kBuyFuel, {-10, 20, 50, 0}, {kScout}},
-    {"sell fuel", {25, 0, 0, 0}, {0, 250, 300, 0}, {kScout}, kSellFuel, {25, 150, 300, 0}, {kScout}},
-    {"sell fuel with none", {25, 0, 0, 0}, {0, 0, 300, 0}, {kScout}, kSellFuel, {0, 0, 300, 0}, {kScout}},
+    Case("buy fuel", {0, 30, 0, 0}, {100, 20, 50, 0}, {kScout}, kBuyFuel, {91, 50, 50, 0}, {kScout}),
+    Case("buy fuel short of RU", {0, 30, 0, 0}, {5, 20, 50, 0}, {kScout}, kBuyFuel, {0, 37, 50, 0}, {kScout}),
+    Unchanged("buy fuel into a full tank", {0, 30, 0, 0}, {5, 50, 50, 0}, {kScout}, kBuyFuel),
+    Unchanged("buy fuel priced 0", {0, 0, 0, 0}, {100, 20, 50, 0}, {kScout}, kBuyFuel),
+    Unchanged("buy fuel without RU", {0, 30, 0, 0}, {0, 20, 50, 0}, {kScout}, kBuyFuel),
+    Unchanged("buy fuel in debt", {0, 30, 0, 0}, {-10, 20, 50, 0}, {kScout}, kBuyFuel),
+    Case("sell fuel", {25, 0, 0, 0}, {0, 250, 300, 0}, {kScout}, kSellFuel, {25, 150, 300, 0}, {kScout}),
+    Unchanged("sell fuel with none", {25, 0, 0, 0}, {0, 0, 300, 0}, {kScout}, kSellFuel),
     // Sales: one ship's value whatever the count; 1.5 -> 2, 27.5 -> 28, 10.5 -> 10.
-    {"sell hull 150 at 20 %",
-     {0, 0, 0, 20},
-     {0, 0, 0, 1},
-     {With(kHauler, 150, 12), kScout},
-     kSellShip,
-     {180, 0, 0, 13},
-     {kScout}},
-    {"sell three ships of hull 150",
-     {0, 0, 0, 20},
-     {0, 0, 0, 1},
-     {{"HAULER", 3, 150, 12}, kScout},
-     kSellShip,
-     {180, 0, 0, 13},
-     {kScout}},
-    {"sell hull 1 at 50 %",
-     {0, 0, 0, 50},
-     {0, 0, 0, 0},
-     {With(kHauler, 1, 0), kScout},
-     kSellShip,
-     {2, 0, 0, 0},
-     {kScout}},
-    {"sell hull 25 at 10 %",
-     {0, 0, 0, 10},
-     {0, 0, 0, 0},
-     {With(kHauler, 25, 0), kScout},
-     kSellShip,
-     {28, 0, 0, 0},
-     {kScout}},
-    {"sell hull 7 at 50 %",
-     {0, 0, 0, 50},
-     {0, 0, 0, 0},
-     {With(kHauler, 7, 0), kScout},
-     kSellShip,
-     {10, 0, 0, 0},
-     {kScout}},
-    {"sell the only group", {0, 0, 0, 20}, {0, 0, 0, 0}, {kHauler}, kSellShip, {0, 0, 0, 0}, {kHauler}},
-    {"scrap", {}, {5, 0, 0, 1}, {With(kHauler, 150, 12), kScout}, kScrapShip, {155, 0, 0, 13}, {kScout}},
-    {"scrap the only group", {}, {5, 0, 0, 1}, {kHauler}, kScrapShip, {5, 0, 0, 1}, {kHauler}},
-    {"hire crew", {0, 0, 10, 0}, {15, 0, 0, 2}, {kScout}, kHireCrew, {5, 0, 0, 3}, {kScout}},
-    {"hire crew short of RU", {0, 0, 10, 0}, {9, 0, 0, 2}, {kScout}, kHireCrew, {9, 0, 0, 2}, {kScout}},
+    Case("sell hull 150 at 20 %", {0, 0, 0, 20}, {0, 0, 0, 1}, {With(kHauler, 150, 12), kScout}, kSellShip,
+         {180, 0, 0, 13}, {kScout}),
+    Case("sell three ships of hull 150", {0, 0, 0, 20}, {0, 0, 0, 1}, {{"HAULER", 3, 150, 12}, kScout},
+         kSellShip, {180, 0, 0, 13}, {kScout}),
+    Case("sell hull 1 at 50 %", {0, 0, 0, 50}, {0, 0, 0, 0}, {With(kHauler, 1, 0), kScout}, kSellShip,
+         {2, 0, 0, 0}, {kScout}),
+    Case("sell hull 25 at 10 %", {0, 0, 0, 10}, {0, 0, 0, 0}, {With(kHauler, 25, 0), kScout}, kSellShip,
+         {28, 0, 0, 0}, {kScout}),
+    Case("sell hull 7 at 50 %", {0, 0, 0, 50}, {0, 0, 0, 0}, {With(kHauler, 7, 0), kScout}, kSellShip,
+         {10, 0, 0, 0}, {kScout}),
+    Unchanged("sell the only group", {0, 0, 0, 20}, {0, 0, 0, 0}, {kHauler}, kSellShip),
+    Case("scrap", {}, {5, 0, 0, 1}, {With(kHauler, 150, 12), kScout}, kScrapShip, {155, 0, 0, 13}, {kScout}),
+    Unchanged("scrap the only group", {}, {5, 0, 0, 1}, {kHauler}, kScrapShip),
+    Case("hire crew", {0, 0, 10, 0}, {15, 0, 0, 2}, {kScout}, kHireCrew, {5, 0, 0, 3}, {kScout}),
+    Unchanged("hire crew short of RU", {0, 0, 10, 0}, {9, 0, 0, 2}, {kScout}, kHireCrew),
     // A new group: count 1, full hull, crew from the pool, all of it when short.
-    {"buy a ship of crew 12 from a pool of 5",
-     {},
-     {300, 0, 0, 5},
-     {kScout},
-     kBuyShip,
-     {0, 0, 0, 0},
-     {kScout, {"HAULER", 1, 100, 5}}},
-    {"buy a ship short of RU", {}, {299, 0, 0, 5}, {kScout}, kBuyShip, {299, 0, 0, 5}, {kScout}},
-    {"build a ship",
-     {},
-     {250, 0, 0, 20},
-     {kScout},
-     kBuildShip,
-     {0, 0, 0, 8},
-     {kScout, {"HAULER", 1, 100, 12}}},
-    {"build a ship short of RU", {}, {249, 0, 0, 20}, {kScout}, kBuildShip, {249, 0, 0, 20}, {kScout}},
+    Case("buy a ship of crew 12 from a pool of 5", {}, {300, 0, 0, 5}, {kScout}, kBuyShip, {0, 0, 0, 0},
+         {kScout, {"HAULER", 1, 100, 5}}),
+    Unchanged("buy a ship short of RU", {}, {299, 0, 0, 5}, {kScout}, kBuyShip),
+    Case("build a ship", {}, {250, 0, 0, 20}, {kScout}, kBuildShip, {0, 0, 0, 8},
+         {kScout, {"HAULER", 1, 100, 12}}),
+    Unchanged("build a ship short of RU", {}, {249, 0, 0, 20}, {kScout}, kBuildShip),
     // Hull points against RU, one for one.
-    {"repair hull 40 of 100 with 25 RU",
-     {},
-     {25, 0, 0, 0},
-     {kHauler},
-     Hull(2),
-     {0, 0, 0, 0},
-     {With(kHauler, 65, 6)}},
-    {"repair in full", {}, {100, 0, 0, 0}, {kHauler}, Hull(2), {40, 0, 0, 0}, {With(kHauler, 100, 6)}},
-    {"repair a whole hull",
-     {},
-     {7, 0, 0, 0},
-     {With(kHauler, 100, 6)},
-     Hull(2),
-     {7, 0, 0, 0},
-     {With(kHauler, 100, 6)}},
-    {"one RU into hull", {}, {5, 0, 0, 0}, {kHauler}, Hull(0), {4, 0, 0, 0}, {With(kHauler, 41, 6)}},
-    {"one RU into a whole hull",
-     {},
-     {5, 0, 0, 0},
-     {With(kHauler, 100, 6)},
-     Hull(0),
-     {5, 0, 0, 0},
-     {With(kHauler, 100, 6)}},
-    {"one RU into hull without RU", {}, {0, 0, 0, 0}, {kHauler}, Hull(0), {0, 0, 0, 0}, {kHauler}},
-    {"one hull point back", {}, {5, 0, 0, 0}, {kHauler}, Hull(1), {6, 0, 0, 0}, {With(kHauler, 39, 6)}},
-    {"the last hull point stays",
-     {},
-     {5, 0, 0, 0},
-     {With(kHauler, 1, 6)},
-     Hull(1),
-     {5, 0, 0, 0},
-     {With(kHauler, 1, 6)}},
-    {"hull back but 1", {}, {5, 0, 0, 0}, {kHauler}, Hull(3), {44, 0, 0, 0}, {With(kHauler, 1, 6)}},
-    {"hull back from hull 1",
-     {},
-     {5, 0, 0, 0},
-     {With(kHauler, 1, 6)},
-     Hull(3),
-     {5, 0, 0, 0},
-     {With(kHauler, 1, 6)}},
-    {"hull back from hull 0",
-     {},
-     {5, 0, 0, 0},
-     {With(kHauler, 0, 6)},
-     Hull(3),
-     {5, 0, 0, 0},
-     {With(kHauler, 0, 6)}},
+    Case("repair hull 40 of 100 with 25 RU", {}, {25, 0, 0, 0}, {kHauler}, Hull(kFill), {0, 0, 0, 0},
+         {With(kHauler, 65, 6)}),
+    Case("repair in full", {}, {100, 0, 0, 0}, {kHauler}, Hull(kFill), {40, 0, 0, 0},
+         {With(kHauler, 100, 6)}),
+    Unchanged("repair a whole hull", {}, {7, 0, 0, 0}, {With(kHauler, 100, 6)}, Hull(kFill)),
+    Case("one RU into hull", {}, {5, 0, 0, 0}, {kHauler}, Hull(kOneIn), {4, 0, 0, 0}, {With(kHauler, 41, 6)}),
+    Unchanged("one RU into a whole hull", {}, {5, 0, 0, 0}, {With(kHauler, 100, 6)}, Hull(kOneIn)),
+    Unchanged("one RU into hull without RU", {}, {0, 0, 0, 0}, {kHauler}, Hull(kOneIn)),
+    Case("one hull point back", {}, {5, 0, 0, 0}, {kHauler}, Hull(kOneBack), {6, 0, 0, 0},
+         {With(kHauler, 39, 6)}),
+    Unchanged("the last hull point stays", {}, {5, 0, 0, 0}, {With(kHauler, 1, 6)}, Hull(kOneBack)),
+    Case("hull back but 1", {}, {5, 0, 0, 0}, {kHauler}, Hull(kAllButOne), {44, 0, 0, 0},
+         {With(kHauler, 1, 6)}),
+    Unchanged("hull back from hull 1", {}, {5, 0, 0, 0}, {With(kHauler, 1, 6)}, Hull(kAllButOne)),
+    Unchanged("hull back from hull 0", {}, {5, 0, 0, 0}, {With(kHauler, 0, 6)}, Hull(kAllButOne)),
     // Crew against the free crew, the same four ways.
-    {"fill the crew", {}, {0, 0, 0, 20}, {kHauler}, Crew(2), {0, 0, 0, 14}, {With(kHauler, 40, 12)}},
-    {"fill the crew from a short pool",
-     {},
-     {0, 0, 0, 4},
-     {kHauler},
-     Crew(2),
-     {0, 0, 0, 0},
-     {With(kHauler, 40, 10)}},
-    {"one crew member aboard", {}, {0, 0, 0, 4}, {kHauler}, Crew(0), {0, 0, 0, 3}, {With(kHauler, 40, 7)}},
-    {"one crew member aboard a full ship",
-     {},
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 12)},
-     Crew(0),
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 12)}},
-    {"one crew member aboard from an empty pool",
-     {},
-     {0, 0, 0, 0},
-     {kHauler},
-     Crew(0),
-     {0, 0, 0, 0},
-     {kHauler}},
-    {"one crew member ashore", {}, {0, 0, 0, 4}, {kHauler}, Crew(1), {0, 0, 0, 5}, {With(kHauler, 40, 5)}},
-    {"the last crew member stays",
-     {},
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 1)},
-     Crew(1),
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 1)}},
-    {"crew ashore but 1", {}, {0, 0, 0, 4}, {kHauler}, Crew(3), {0, 0, 0, 9}, {With(kHauler, 40, 1)}},
-    {"crew ashore from a crew of 0",
-     {},
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 0)},
-     Crew(3),
-     {0, 0, 0, 4},
-     {With(kHauler, 40, 0)}},
+    Case("fill the crew", {}, {0, 0, 0, 20}, {kHauler}, Crew(kFill), {0, 0, 0, 14}, {With(kHauler, 40, 12)}),
+    Case("fill the crew from a short pool", {}, {0, 0, 0, 4}, {kHauler}, Crew(kFill), {0, 0, 0, 0},
+         {With(kHauler, 40, 10)}),
+    Case("one crew member aboard", {}, {0, 0, 0, 4}, {kHauler}, Crew(kOneIn), {0, 0, 0, 3},
+         {With(kHauler, 40, 7)}),
+    Unchanged("one crew member aboard a full ship", {}, {0, 0, 0, 4}, {With(kHauler, 40, 12)}, Crew(kOneIn)),
+    Unchanged("one crew member aboard from an empty pool", {}, {0, 0, 0, 0}, {kHauler}, Crew(kOneIn)),
+    Case("one crew member ashore", {}, {0, 0, 0, 4}, {kHauler}, Crew(kOneBack), {0, 0, 0, 5},
+         {With(kHauler, 40, 5)}),
+    Unchanged("the last crew member stays", {}, {0, 0, 0, 4}, {With(kHauler, 40, 1)}, Crew(kOneBack)),
+    Case("crew ashore but 1", {}, {0, 0, 0, 4}, {kHauler}, Crew(kAllButOne), {0, 0, 0, 9},
+         {With(kHauler, 40, 1)}),
+    Unchanged("crew ashore from a crew of 0", {}, {0, 0, 0, 4}, {With(kHauler, 40, 0)}, Crew(kAllButOne)),
 };
+
+// The partner VOR with the case's terms, the player's fleet as the case has it, the cursors on the first
+// group.
+void Arrange(TGameMain& campaign, const TradeCase& c) {
+    campaign.TradeKey = "VOR";
+    campaign.SelFleet = 0;
+    campaign.ShipCursor = campaign.OfferCursor = campaign.EntryCursor = 0;
+    TTradeInfo& vor = campaign.TradeInfoByName("VOR");
+    vor.BuyFuel = c.terms.buyFuel;
+    vor.SellFuel = c.terms.sellFuel;
+    vor.SellCrew = c.terms.sellCrew;
+    vor.BuyShipVal = c.terms.buyShipVal;
+    TFleet& player = campaign.Fleet(0);
+    player.RU = c.before.ru;
+    player.Fuel = c.before.fuel;
+    player.MaxFuel = c.before.maxFuel;
+    player.Crew = c.before.crew;
+    player.Ships.Clear();
+    for (const Group& g : c.groups) {
+        TShip& s = player.Ships.Add("SHIP" + std::to_string(player.Ships.Count() + 1));
+        s = {g.shipClass, g.count, g.hull, g.crew};
+    }
+}
+
+// Every transfer of crew and hull, a sale and a scrap: all that works on the cursor's group.
+void WorkTheCursorGroup(TGameMain& campaign) {
+    for (uint8_t op = kOneIn; op <= kAllButOne; ++op) {
+        campaign.TransferCrew(op);
+        campaign.TransferHull(op);
+    }
+    campaign.SellShip();
+    campaign.ScrapShip();
+}
 
 class TradeTest : public EconomyTest {};
 
 TEST_F(TradeTest, OperationsChargeAndPayAsTheirTermsSay) {
     auto campaign = Make();
-    TFleet& player = campaign->Fleet(0);
-    TTradeInfo& vor = campaign->TradeInfoByName("VOR");
+    const TFleet& player = campaign->Fleet(0);
     campaign->Designs.Add("HAULER=250");
     for (const TradeCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        campaign->TradeKey = "VOR";
-        campaign->SelFleet = 0;
-        campaign->ShipCursor = campaign->OfferCursor = campaign->EntryCursor = 0;
-        vor.BuyFuel = c.terms.buyFuel;
-        vor.SellFuel = c.terms.sellFuel;
-        vor.SellCrew = c.terms.sellCrew;
-        vor.BuyShipVal = c.terms.buyShipVal;
-        player.RU = c.before.ru;
-        player.Fuel = c.before.fuel;
-        player.MaxFuel = c.before.maxFuel;
-        player.Crew = c.before.crew;
-        player.Ships.Clear();
-        for (const Group& g : c.groups) {
-            TShip& s = player.Ships.Add("SHIP" + std::to_string(player.Ships.Count() + 1));
-            s = {g.shipClass, g.count, g.hull, g.crew};
-        }
+        Arrange(*campaign, c);
         c.op(*campaign);
-        EXPECT_EQ((Holdings{player.RU, player.Fuel, player.MaxFuel, player.Crew}), c.after);
+        EXPECT_EQ(HoldingsOf(player), c.after);
         EXPECT_EQ(Groups(player), c.groupsAfter);
     }
     EXPECT_TRUE(parts.Errors.Reports().empty()) << parts.Errors.Reports().front();
@@ -305,40 +244,30 @@ TEST_F(TradeTest, NoTermsNoGroupAndStaleCursorsDoNothing) {
     player.Fuel = 50;
     player.MaxFuel = 200;
     player.Crew = 5;
+    const Holdings untouched{1000, 50, 200, 5};
     campaign->TradeKey = "NOBODY";
     const std::vector<Group> groups = Groups(player);
-    for (const std::function<void(TGameMain&)>& op :
-         std::vector<std::function<void(TGameMain&)>>{kBuyFuel, kSellFuel, kSellShip, kHireCrew, kBuyShip}) {
+    for (const Operation& op : std::vector<Operation>{kBuyFuel, kSellFuel, kSellShip, kHireCrew, kBuyShip}) {
         op(*campaign);
     }
     campaign->BuyBlueprint();
     campaign->ScrollTradeShips(3);
     campaign->ScrollTradeBlueprints(3);
-    EXPECT_EQ((Holdings{player.RU, player.Fuel, player.MaxFuel, player.Crew}), (Holdings{1000, 50, 200, 5}));
+    EXPECT_EQ(HoldingsOf(player), untouched);
     EXPECT_EQ(Groups(player), groups);
     EXPECT_TRUE(campaign->Designs.Empty());
 
     campaign->TradeKey = "VOR";
     campaign->SelFleet = 0;
     campaign->ShipCursor = 2; // two groups
-    for (uint8_t op = 0; op < 4; ++op) {
-        campaign->TransferCrew(op);
-        campaign->TransferHull(op);
-    }
-    campaign->SellShip();
-    campaign->ScrapShip();
-    EXPECT_EQ((Holdings{player.RU, player.Fuel, player.MaxFuel, player.Crew}), (Holdings{1000, 50, 200, 5}));
+    WorkTheCursorGroup(*campaign);
+    EXPECT_EQ(HoldingsOf(player), untouched);
     EXPECT_EQ(Groups(player), groups);
 
     player.Ships.Clear();
     campaign->ShipCursor = 0;
-    for (uint8_t op = 0; op < 4; ++op) {
-        campaign->TransferCrew(op);
-        campaign->TransferHull(op);
-    }
-    campaign->SellShip();
-    campaign->ScrapShip();
-    EXPECT_EQ((Holdings{player.RU, player.Fuel, player.MaxFuel, player.Crew}), (Holdings{1000, 50, 200, 5}));
+    WorkTheCursorGroup(*campaign);
+    EXPECT_EQ(HoldingsOf(player), untouched);
     EXPECT_TRUE(parts.Errors.Reports().empty()) << parts.Errors.Reports().front();
 }
 
