@@ -432,6 +432,7 @@ private:
     void RollResistance(const TPlanet& Planet, const TLocation& Location);
     void TakeCasualties();
     void DrawRoute(int From, int To);
+    void PaintReportStart(int64_t T);
     void PaintLanding(int64_t T, bool Lost);
     void PaintMining(int64_t T, int64_t S, const bool (&Mined)[10]);
     // Trade, the fleet screen and logistics (ztGameMainTrade*.cpp).
@@ -461,6 +462,9 @@ private:
     // name of row Index of the open category (false when Index is no row).
     void LoadEntryLines(std::string_view Section);
     bool EntryName(int32_t Index, std::string& Name) const;
+    // The opening of every Show...Entry: EntryCursor := Index and the name of its row; when Index is no
+    // row, the entry view emptied (its text lines, and its picture when HasPicture) and false.
+    bool SelectEntry(int32_t Index, std::string& Name, bool HasPicture);
     std::string EntryTitle(const std::string& Name) const;
 };
 

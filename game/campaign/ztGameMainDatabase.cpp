@@ -24,6 +24,10 @@ constexpr int32_t kCyanKey = RGB(0, 255, 255);
 constexpr uint8_t kNext = 3;
 constexpr uint8_t kPrevious = 2;
 
+// Whether an entry of the category shows a picture, which an empty entry view clears.
+constexpr bool kWithPicture = true;
+constexpr bool kTextOnly = false;
+
 constexpr std::array<std::string_view, 6> kPrefixes = {"RACE@", "SHIP@", "WEAPON@", "ART@", "CHAR@", "MISC@"};
 
 using ShowRoutine = void (TGameMain::*)(int32_t);
@@ -102,14 +106,23 @@ void TGameMain::ScrollDatabase(uint8_t Direction) {
     }
 }
 
-// An index that is no row of the list shows nothing: no lines and no picture.
-void TGameMain::ShowRaceEntry(int32_t Index) {
+// An index that is no row of the list shows nothing: no lines and, in the categories with one, no picture.
+bool TGameMain::SelectEntry(int32_t Index, std::string& Name, bool HasPicture) {
     EntryCursor = Index;
+    if (!EntryName(Index, Name)) {
+        DescLines.Clear();
+        if (HasPicture) {
+            ClearShownPicture("blueprint");
+        }
+        return false;
+    }
+    return true;
+}
+
+void TGameMain::ShowRaceEntry(int32_t Index) {
     RaceLines.Clear();
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
-        ClearShownPicture("blueprint");
+    if (!SelectEntry(Index, name, kWithPicture)) {
         return;
     }
     LoadEntryLines("RACE@" + name);
@@ -123,11 +136,8 @@ void TGameMain::ShowRaceEntry(int32_t Index) {
 }
 
 void TGameMain::ShowVesselEntry(int32_t Index) {
-    EntryCursor = Index;
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
-        ClearShownPicture("blueprint");
+    if (!SelectEntry(Index, name, kWithPicture)) {
         return;
     }
     LoadEntryLines("SHIP@" + name);
@@ -137,31 +147,24 @@ void TGameMain::ShowVesselEntry(int32_t Index) {
 }
 
 void TGameMain::ShowWeaponEntry(int32_t Index) {
-    EntryCursor = Index;
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
+    if (!SelectEntry(Index, name, kTextOnly)) {
         return;
     }
     LoadEntryLines("WEAPON@" + name);
 }
 
 void TGameMain::ShowArtifactEntry(int32_t Index) {
-    EntryCursor = Index;
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
+    if (!SelectEntry(Index, name, kTextOnly)) {
         return;
     }
     LoadEntryLines("ART@" + name);
 }
 
 void TGameMain::ShowCharacterEntry(int32_t Index) {
-    EntryCursor = Index;
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
-        ClearShownPicture("blueprint");
+    if (!SelectEntry(Index, name, kWithPicture)) {
         return;
     }
     LoadEntryLines("CHAR@" + name);
@@ -171,11 +174,8 @@ void TGameMain::ShowCharacterEntry(int32_t Index) {
 }
 
 void TGameMain::ShowMiscEntry(int32_t Index) {
-    EntryCursor = Index;
     std::string name;
-    if (!EntryName(Index, name)) {
-        DescLines.Clear();
-        ClearShownPicture("blueprint");
+    if (!SelectEntry(Index, name, kWithPicture)) {
         return;
     }
     LoadEntryLines("MISC@" + name);

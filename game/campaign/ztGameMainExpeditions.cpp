@@ -129,7 +129,8 @@ void TGameMain::DrawLanding() {
     Guard([&] { PaintLanding(t, lost); });
 }
 
-void TGameMain::PaintLanding(int64_t t, bool lost) {
+// Both reports open over the planet menu with the party's landing, the first dot of the route.
+void TGameMain::PaintReportStart(int64_t t) {
     DrawPlanetMenu();
     SetFont(7, kGrey);
     if (t > 0) {
@@ -137,6 +138,10 @@ void TGameMain::PaintLanding(int64_t t, bool lost) {
         DrawRoute(0, 1);
         Write(68, 174, std::to_string(PartySize) + " people landed");
     }
+}
+
+void TGameMain::PaintLanding(int64_t t, bool lost) {
+    PaintReportStart(t);
     if (t > 40) {
         Place("map_p2", 188, 158);
         DrawRoute(1, 2);
@@ -195,13 +200,7 @@ void TGameMain::DrawMining() {
 }
 
 void TGameMain::PaintMining(int64_t t, int64_t s, const bool (&mined)[10]) {
-    DrawPlanetMenu();
-    SetFont(7, kGrey);
-    if (t > 0) {
-        Place("map_p1", 68, 188);
-        DrawRoute(0, 1);
-        Write(68, 174, std::to_string(PartySize) + " people landed");
-    }
+    PaintReportStart(t);
     if (t > 40) {
         Place("map_p2", 188, 158);
         DrawRoute(1, 2);
