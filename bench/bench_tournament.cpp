@@ -15,7 +15,6 @@
 #include "game/combat/BattleRunner.h"
 
 #include "common/IniFile.h"
-#include "common/Rng.h"
 #include "game/combat/ztMelee.h"
 
 #include <unistd.h>
@@ -104,47 +103,33 @@ std::vector<Offered> OfferedClasses(const fs::path& game) {
     return offered;
 }
 
-std::vector<std::string> Planets(const fs::path& game) {
-    std::vector<std::string> planets;
-    for (const std::string& section : zt::IniFile(game / "data/planets.kvl").ReadSections()) {
+struct Planet {
+    std::string name;
+    int32_t gravity = 0;
+};
+
+// The data's planets with their gravity, read once for every battle.
+std::vector<Planet> Planets(const fs::path& game) {
+    const zt::IniFile file(game / "data/planets.kvl");
+    std::vector<Planet> planets;
+    for (const std::string& section : file.ReadSections()) {
         if (section != "NOPLANET") {
-            planets.push_back(section);
+            planets.push_back({section, file.ReadInteger(section, "GRAVITY", 0)});
         }
     }
     return planets;
 }
 
 // The two flagships as the dogfight set-up places them; over a planet also ten asteroids.
-void WriteBattle(const fs::path& file, const fs::path& game, const std::vector<std::string>& planets,
-                 const Offered& a, const Offered& b, const Job& job) {
-    zt::Rng random(job.seed);
+void WriteBattle(const fs::path& file, const std::vector<Planet>& planets, const Offered& a, const Offered& b,
+                 const Job& job) {
     std::error_code ignored;
     fs::remove(file, ignored);
-    zt::IniFile battle(file);
-    battle.WriteInteger("MISC", "TOTAL_SHIPS", 2);
-    battle.WriteInteger("MISC", "ASTEROIDS", job.planet ? 9 : -1);
-    if (job.planet && !planets.empty()) {
-        const std::string& planet = planets[job.seed % planets.size()];
-        battle.WriteString("MISC", "PLANET_NAME", planet);
-        battle.WriteInteger("MISC", "PLANET_X", 200 + random.Random(400));
-        battle.WriteInteger("MISC", "PLANET_Y", 150 + random.Random(300));
-        battle.WriteInteger("MISC", "PLANET_GRAV_FORCE",
-                            zt::IniFile(game / "data/planets.kvl").ReadInteger(planet, "GRAVITY", 0));
-    }
-    for (int n = 1; n <= 2; ++n) {
-        const Offered& ship = n == 1 ? a : b;
-        const std::string s = "SHIP" + std::to_string(n);
-        battle.WriteString(s, "CLASS", ship.cls);
-        battle.WriteString(s, "DESIG", n == 1 ? "player1ship" : "player2ship");
-        battle.WriteInteger(s, "XPOS", n == 1 ? 50 : 750);
-        battle.WriteInteger(s, "YPOS", 100 + random.Random(400));
-        battle.WriteInteger(s, "ANGLE", n == 1 ? 90 : 270);
-        battle.WriteInteger(s, "SIDE", n);
-        battle.WriteBool(s, "AI", true);
-        battle.WriteString(s, "RACE", ship.race);
-        battle.WriteString(s, "PREFIX", ship.prefix);
-    }
-    battle.UpdateFile();
+    const Planet none;
+    const Planet& planet = job.planet && !planets.empty() ? planets[job.seed % planets.size()] : none;
+    zt::WriteDuel(file, job.seed,
+                  {zt::TDuelShip{a.cls, a.race, a.prefix}, zt::TDuelShip{b.cls, b.race, b.prefix}},
+                  planet.name, planet.gravity, job.planet ? 9 : -1);
 }
 
 // The first object field that holds a NaN, or empty.
@@ -338,7 +323,7 @@ int main(int argc, char** argv) {
     }
     const auto started = Clock::now();
     const std::vector<Offered> offered = OfferedClasses(options.game);
-    const std::vector<std::string> planets = Planets(options.game);
+    const std::vector<Planet> planets = Planets(options.game);
     if (offered.size() < 2) {
         std::fputs("the data offers fewer than two classes\n", stderr);
         return 1;
@@ -385,8 +370,7 @@ int main(int argc, char** argv) {
                 const fs::path& folder = folders[static_cast<size_t>(t)];
                 for (size_t j = next++; j < jobs.size(); j = next++) {
                     const Job& job = jobs[j];
-                    WriteBattle(folder / "battle.kvl", options.game, planets, offered[job.side1],
-                                offered[job.side2], job);
+                    WriteBattle(folder / "battle.kvl", planets, offered[job.side1], offered[job.side2], job);
                     results[j] = Fight(folder, options, job);
                 }
             });

@@ -327,6 +327,34 @@ TBattleOutcome RunBattle(const TBattleSetup& setup) {
     return runner.Finish();
 }
 
+void WriteDuel(const std::filesystem::path& File, uint64_t Seed, const std::array<TDuelShip, 2>& Ships,
+               const std::string& Planet, int32_t Gravity, int32_t Asteroids) {
+    Rng random(Seed);
+    IniFile battle(File);
+    battle.WriteInteger("MISC", "TOTAL_SHIPS", 2);
+    battle.WriteInteger("MISC", "ASTEROIDS", Asteroids);
+    if (!Planet.empty()) {
+        battle.WriteString("MISC", "PLANET_NAME", Planet);
+        battle.WriteInteger("MISC", "PLANET_X", 200 + random.Random(400));
+        battle.WriteInteger("MISC", "PLANET_Y", 150 + random.Random(300));
+        battle.WriteInteger("MISC", "PLANET_GRAV_FORCE", Gravity);
+    }
+    for (int n = 1; n <= 2; ++n) {
+        const TDuelShip& ship = Ships[static_cast<size_t>(n - 1)];
+        const std::string s = "SHIP" + std::to_string(n);
+        battle.WriteString(s, "CLASS", ship.Class);
+        battle.WriteString(s, "DESIG", n == 1 ? "player1ship" : "player2ship");
+        battle.WriteInteger(s, "XPOS", n == 1 ? 50 : 750);
+        battle.WriteInteger(s, "YPOS", 100 + random.Random(400));
+        battle.WriteInteger(s, "ANGLE", n == 1 ? 90 : 270);
+        battle.WriteInteger(s, "SIDE", n);
+        battle.WriteBool(s, "AI", true);
+        battle.WriteString(s, "RACE", ship.Race);
+        battle.WriteString(s, "PREFIX", ship.Prefix);
+    }
+    battle.UpdateFile();
+}
+
 bool WriteDefaultBattle(const std::filesystem::path& gameDir, uint64_t seed, std::string& why) {
     TGameFolder folder(gameDir);
     folder.SetFolders();
@@ -358,29 +386,9 @@ bool WriteDefaultBattle(const std::filesystem::path& gameDir, uint64_t seed, std
             break;
         }
     }
-    Rng random(seed);
-    IniFile battle(folder.File(folder.AppDir + "battle.kvl"));
-    battle.WriteInteger("MISC", "TOTAL_SHIPS", 2);
-    battle.WriteInteger("MISC", "ASTEROIDS", -1);
-    if (!planet.empty()) {
-        battle.WriteString("MISC", "PLANET_NAME", planet);
-        battle.WriteInteger("MISC", "PLANET_X", 200 + random.Random(400));
-        battle.WriteInteger("MISC", "PLANET_Y", 150 + random.Random(300));
-        battle.WriteInteger("MISC", "PLANET_GRAV_FORCE", planets.ReadInteger(planet, "GRAVITY", 0));
-    }
-    for (int n = 1; n <= 2; ++n) {
-        const std::string s = "SHIP" + std::to_string(n);
-        battle.WriteString(s, "CLASS", pair[static_cast<size_t>(n - 1)].first);
-        battle.WriteString(s, "DESIG", n == 1 ? "player1ship" : "player2ship");
-        battle.WriteInteger(s, "XPOS", n == 1 ? 50 : 750);
-        battle.WriteInteger(s, "YPOS", 100 + random.Random(400));
-        battle.WriteInteger(s, "ANGLE", n == 1 ? 90 : 270);
-        battle.WriteInteger(s, "SIDE", n);
-        battle.WriteBool(s, "AI", true);
-        battle.WriteString(s, "RACE", pair[static_cast<size_t>(n - 1)].second);
-        battle.WriteString(s, "PREFIX", "");
-    }
-    battle.UpdateFile();
+    WriteDuel(folder.File(folder.AppDir + "battle.kvl"), seed,
+              {TDuelShip{pair[0].first, pair[0].second, ""}, TDuelShip{pair[1].first, pair[1].second, ""}},
+              planet, planet.empty() ? 0 : planets.ReadInteger(planet, "GRAVITY", 0), -1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // and recording sound. Each frame runs the step and then the drawing pass, as the game does. For
 // determinism tests, benchmarks and bench/battle_run.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,19 @@ TBattleOutcome RunBattle(const TBattleSetup& setup);
 // FNV-1a over every object's fields, the stars and trail dots, the battle's own fields, the camera and
 // the random generator's state.
 uint64_t BattleStateHash(TMelee& melee);
+
+// One flagship of a two-ship battle file: its class, race and data prefix ("" for the base data).
+struct TDuelShip {
+    std::string Class;
+    std::string Race;
+    std::string Prefix;
+};
+
+// Writes "battle.kvl" at File with the two computer-flown flagships placed as the dogfight set-up places
+// them, Asteroids as given (-1: none) and, unless Planet is empty, the planet at a random spot. The
+// planet's spot and the ships' heights are drawn from a generator seeded with Seed, in that order.
+void WriteDuel(const std::filesystem::path& File, uint64_t Seed, const std::array<TDuelShip, 2>& Ships,
+               const std::string& Planet, int32_t Gravity, int32_t Asteroids);
 
 // A battle of the data's first offered flagship of each of its first two races over its first planet,
 // both computer-flown, written as the game folder's "battle.kvl". False (with why) when the data has no
