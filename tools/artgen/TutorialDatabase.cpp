@@ -145,6 +145,22 @@ void RiftDiagram(cairo_t* cr, PictureContext&) {
 }
 
 // The summit's emblem: a ring of the races' colours around a star, one seat of it still open.
+// A closed star round the picture's centre: Points corners, every other one at the inner radius, the
+// corners Pi / Divisor apart from the angle Start.
+void StarPath(cairo_t* cr, int Points, int Divisor, double Start, double Outer, double Inner) {
+    cairo_new_path(cr);
+    for (int i = 0; i < Points; ++i) {
+        const double a = i * Pi / Divisor + Start, r = i % 2 == 0 ? Outer : Inner;
+        const double x = 100 + std::cos(a) * r, y = 100 + std::sin(a) * r;
+        if (i == 0) {
+            cairo_move_to(cr, x, y);
+        } else {
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_close_path(cr);
+}
+
 void Summit(cairo_t* cr, PictureContext&) {
     const std::array<uint32_t, 4> colours{0x22b8ac, 0xf0c020, 0x9468f0, 0xe8ecf0};
     for (int i = 0; i < 4; ++i) {
@@ -168,34 +184,14 @@ void Summit(cairo_t* cr, PictureContext&) {
     SetColour(cr, Hex(0xc6ecff, 0.8));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * Pi / 4 - Pi / 2, r = i % 2 == 0 ? 48 : 14;
-        const double x = 100 + std::cos(a) * r, y = 100 + std::sin(a) * r;
-        if (i == 0) {
-            cairo_move_to(cr, x, y);
-        } else {
-            cairo_line_to(cr, x, y);
-        }
-    }
-    cairo_close_path(cr);
+    StarPath(cr, 8, 4, -Pi / 2, 48, 14);
     Fill(cr, Hex(0xfff4d8));
     draw::Glow(cr, 100, 100, 24, Hex(0xffe0a0, 0.7));
 }
 
 // The war band's sigil: a slit eye torn by three claws, in blood red and bone.
 void Warband(cairo_t* cr, PictureContext&) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * Pi / 6, r = i % 2 == 0 ? 96 : 70;
-        const double x = 100 + std::cos(a) * r, y = 100 + std::sin(a) * r;
-        if (i == 0) {
-            cairo_move_to(cr, x, y);
-        } else {
-            cairo_line_to(cr, x, y);
-        }
-    }
-    cairo_close_path(cr);
+    StarPath(cr, 12, 6, 0, 96, 70);
     Fill(cr, Hex(0x3a0c10));
     cairo_arc(cr, 100, 100, 66, 0, 2 * Pi);
     Fill(cr, Hex(0x701820));
