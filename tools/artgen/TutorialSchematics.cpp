@@ -74,30 +74,26 @@ const Colour Paper = Hex(0x0c1c34);
 const Colour Line = Hex(0xa8dcff);
 const Colour Faint = Hex(0x5a90c0, 0.35);
 
+// Lines every Step pixels across the whole sheet, stroked in Ink.
+void GridLines(cairo_t* cr, int Step, Colour Ink) {
+    for (int i = 0; i * Step < Width; ++i) {
+        cairo_move_to(cr, i * Step + 0.5, 0);
+        cairo_line_to(cr, i * Step + 0.5, Height);
+    }
+    for (int i = 0; i * Step < Height; ++i) {
+        cairo_move_to(cr, 0, i * Step + 0.5);
+        cairo_line_to(cr, Width, i * Step + 0.5);
+    }
+    SetColour(cr, Ink);
+    cairo_stroke(cr);
+}
+
 void Grid(cairo_t* cr) {
     SetColour(cr, Paper);
     cairo_paint(cr);
     cairo_set_line_width(cr, 1);
-    for (int i = 0; i * 10 < Width; ++i) {
-        cairo_move_to(cr, i * 10 + 0.5, 0);
-        cairo_line_to(cr, i * 10 + 0.5, Height);
-    }
-    for (int i = 0; i * 10 < Height; ++i) {
-        cairo_move_to(cr, 0, i * 10 + 0.5);
-        cairo_line_to(cr, Width, i * 10 + 0.5);
-    }
-    SetColour(cr, Hex(0x3a6da0, 0.18));
-    cairo_stroke(cr);
-    for (int i = 0; i * 50 < Width; ++i) {
-        cairo_move_to(cr, i * 50 + 0.5, 0);
-        cairo_line_to(cr, i * 50 + 0.5, Height);
-    }
-    for (int i = 0; i * 50 < Height; ++i) {
-        cairo_move_to(cr, 0, i * 50 + 0.5);
-        cairo_line_to(cr, Width, i * 50 + 0.5);
-    }
-    SetColour(cr, Hex(0x3a6da0, 0.32));
-    cairo_stroke(cr);
+    GridLines(cr, 10, Hex(0x3a6da0, 0.18));
+    GridLines(cr, 50, Hex(0x3a6da0, 0.32));
     cairo_rectangle(cr, 3.5, 3.5, Width - 7, Height - 7);
     SetColour(cr, Hex(0xa8dcff, 0.8));
     cairo_stroke(cr);
